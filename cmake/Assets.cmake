@@ -1,0 +1,18 @@
+# The programs look for assets/ and fonts/ beside themselves, or under share/makeover once installed.
+# In the build folder assets/ is a link, so that an edited asset needs no build.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/assets SYMBOLIC)
+
+function(makeover_font file folder package)
+    find_file(FONT_${package} ${file} PATHS /usr/share/fonts /usr/local/share/fonts
+              PATH_SUFFIXES truetype/${folder} ${folder} TTF REQUIRED)
+    configure_file(${FONT_${package}} ${CMAKE_BINARY_DIR}/fonts/${file} COPYONLY)
+    if(EXISTS /usr/share/doc/${package}/copyright)
+        configure_file(/usr/share/doc/${package}/copyright ${CMAKE_BINARY_DIR}/fonts/${package}.licence COPYONLY)
+    endif()
+endfunction()
+
+makeover_font(Quicksand-Bold.ttf quicksand fonts-quicksand)
+makeover_font(DejaVuSans-Bold.ttf dejavu fonts-dejavu-core)
+makeover_font(NotoColorEmoji.ttf noto fonts-noto-color-emoji)
+
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/fonts DESTINATION share/makeover)

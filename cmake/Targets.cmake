@@ -1,0 +1,42 @@
+set(MAKEOVER_COMMON_HEADERS <algorithm> <array> <cmath> <coroutine> <functional> <map> <memory> <optional> <span>
+    <string> <string_view> <unordered_map> <variant> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
+
+function(makeover_configure target)
+    target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tools)
+    target_link_libraries(${target} PUBLIC ${ARGN})
+endfunction()
+
+# Every source below `folder` but its main.cpp, as a library that links the given others.
+function(makeover_library name folder)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+    if(NOT sources)
+        add_library(${name} INTERFACE)
+        target_link_libraries(${name} INTERFACE ${ARGN})
+        return()
+    endif()
+    add_library(${name} STATIC ${sources})
+    makeover_configure(${name} ${ARGN})
+    target_precompile_headers(${name} PRIVATE ${MAKEOVER_COMMON_HEADERS})
+endfunction()
+
+function(makeover_program name folder)
+    file(GLOB sources CONFIGURE_DEPENDS ${folder}/main.cpp)
+    if(sources)
+        add_executable(${name} ${sources})
+        makeover_configure(${name} ${ARGN})
+    endif()
+endfunction()
+
+# The tests below tests/<name>/ as the program <name>-tests.
+function(makeover_tests name)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${name}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name}-tests ${sources})
+    makeover_configure(${name}-tests ${ARGN} GTest::gtest_main GTest::gmock)
+    target_include_directories(${name}-tests PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    target_precompile_headers(${name}-tests PRIVATE ${MAKEOVER_COMMON_HEADERS} <gtest/gtest.h>)
+    gtest_discover_tests(${name}-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES LABELS ${name})
+endfunction()
