@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+class Button;
+class Image;
+class Rect;
+class Slider;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class MissionDataSet;
+struct MissionInfoDatabase;
+
+// One mission's row with its progress and claim button. The mission-complete toast is such a row too, unbound.
+class MissionItem : public engine::Component {
+public:
+    void Set(const MissionInfoDatabase& info, engine::Action updatePopup);  // `updatePopup` runs as each gem arrives
+    void Set(std::string_view title, std::string_view description, const std::string& icon);
+    void Refresh();
+    void HandleClickButton();
+    void UpdateUI(int target, int current, int income);
+    void MaxUpgrade();
+    engine::Rect* GetGemRect() const;
+
+    // Set in the scene
+    engine::Handle<engine::Text> m_Title;  // optional
+    engine::Handle<engine::Text> m_Description;
+    engine::Handle<engine::Text> m_Income;
+    engine::Handle<engine::Text> m_Progress;
+    engine::Handle<engine::Slider> m_SliderProgress;
+    engine::Handle<engine::Image> m_Icon;
+    engine::Handle<engine::Button> claimBtn;  // its child "Highlight" shows while it can be claimed
+    engine::Handle<engine::Button> doneBtn;
+
+private:
+    void Activated() override { Refresh(); }
+    void FlyGems(int gems);
+    void GemArrived();
+
+    const MissionDataSet* _set = nullptr;  // none until bound; the table lasts for the run
+    engine::Action _callBack;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "game/economy/ExchangeDatabase.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+// A row of the gem shop. It pays what its package was worth when the shop opened.
+class ExchangeItem : public engine::Component {
+public:
+    void Set(const ExchangeItemSet& set, engine::Action updateUIGem);
+    void Clicking();
+
+    // Set in the scene
+    engine::Handle<engine::Button> m_EarningButton;
+    engine::Handle<engine::Text> m_EarningDisplay;
+    engine::Handle<engine::Text> m_EarningPrice;
+    engine::Handle<engine::Text> m_EarningValue;
+    std::vector<engine::Handle<engine::Object>> m_lsLabels;
+
+private:
+    ExchangeItemSet _set;
+    double _money = 0;
+    bool _inited = false;
+    engine::Action _updateUIGemCallBack;
+};
+
+}  // namespace game
