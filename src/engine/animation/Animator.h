@@ -48,6 +48,7 @@ private:
     void ChooseState(size_t layer);
     int StateByConditions(const AnimatorController::Layer& layer) const;
     void Enter(size_t layer, int state);
+    void AdvanceLayer(size_t layer, float seconds);
     void Blend(size_t layer);
     void Mix(size_t layer, int state, float time, float weight);
 

@@ -29,7 +29,7 @@ struct Track {
     std::string property;
     std::vector<Key> keys;
 
-    Vec4 Sample(float time) const;
+    Vec4 Sample(float time, bool stepped = false) const;
 };
 
 // Reaches Component::AnimationEvent on the player's object and on its ancestors.

@@ -40,7 +40,7 @@ public:
     void Destroy();  // at once: callbacks run and handles read none; the memory lasts until the end of the frame
 
     // Lookups see inactive objects too.
-    Object* Child(std::string_view path) const;     // a direct child, or "Options/Model_01"
+    Object* Child(std::string_view path) const;      // a direct child, or "Options/Model_01"
     Object* FindBelow(std::string_view path) const;  // the same from any depth: depth first, children in order
 
     // A component that cannot be copied (say so by deleting its copy constructor) is left out of copies.
@@ -88,7 +88,7 @@ private:
     void RefreshActive();
     void MarkActive(bool parentActive, std::vector<Component*>& changed);
     std::unique_ptr<Object> CopyTree() const;
-    void ForEachEntity(const std::function<void(Entity&)>& visit);
+    void ForEachEntity(const std::function<void(const Entity&)>& visit) const;
     void Retire(bool notifyDeactivation);
 
     std::string _name;

@@ -61,7 +61,7 @@ public:
     Scene& LoadNow(std::string name, const Builder& builder);  // additively, within the call
 
     Scene* Loaded(std::string_view name) const;
-    Scene& Persistent() const { return *_loaded.front(); }                     // survives every load
+    Scene& Persistent() const { return *_loaded.front(); }                      // survives every load
     const std::vector<std::unique_ptr<Scene>>& All() const { return _loaded; }  // in load order
 
 private:
@@ -77,7 +77,8 @@ private:
     void Step();
     void Advance(Job& job);
     Scene& Activate(std::unique_ptr<Scene> scene);
-    void Remove(const Scene* scene);
+    void Remove(Scene* scene);
+    const Builder* BuilderOf(std::string_view name) const;
     void RetireAll();
 
     std::vector<std::pair<std::string, Builder>> _builders;
