@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine::NetworkUtils {
+
+bool HasConnection();
+
+}  // namespace engine::NetworkUtils
