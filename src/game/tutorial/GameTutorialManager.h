@@ -89,6 +89,8 @@ public:
     Lines lstConversationPhotoShoot;
 
 private:
+    static constexpr std::string_view GuidedCustomer = "C1";  // her chapter teaches the game
+
     // Whose step it is. One that waits for a hidden target makes way for a later kind.
     enum class Tutorial { Epic, Reply, Row, Minigame };
 
@@ -110,16 +112,19 @@ private:
 
     // The story
     void StartMachine();
-    void LoadStories();
-    STATES ResumeState() const;
     const StoryDatabase* RowOf(STATES state) const { return _stories[static_cast<size_t>(state)].get(); }
     void DefaultEnter();
     void DefaultExit();
     void EnterFirstRow();
-    void ShowUIDisplay(const StoryDatabase& row, bool shown) const;
-    engine::Object* FindInCanvas(std::string_view path) const;
+    void ShowPassedControls() const;
+    void ShowSkippedControls(const StoryDatabase* until) const;  // of the rows before it; without one, of all rows
+    void ShowControls(const StoryDatabase& row, bool shown) const;
+    static engine::Object* FindInCanvas(std::string_view path);
 
     // Dialogue and story events
+    static bool IsEventBound(const StoryDatabase& row);
+    static std::string WithPlayerName(std::string_view text);
+    static void GoToRoomOf(const StoryDatabase& row);
     void MapDialogues();
     StoryTouchPopupMenu* BubbleOf(const StoryDatabase& row) const;
     void DisplayForcedDialogue();
@@ -136,6 +141,7 @@ private:
     const StoryDatabase* PointerRow() const;
     void EnterTheTutorial();
     void ExitTheTutorial();
+    void DropRowStep();
     void UpdateTheTutorial();
     engine::Routine IEShowTutorial(std::string target, std::string text);
     void CheckShowTutorial();
@@ -148,7 +154,7 @@ private:
     // Side tutorials
     static void AddRectTutorial(engine::Rect* rect, int index, Targets& list);
     void AddTutorial(Tutorial kind, const Targets& rects, const Lines& lines, engine::Action endCallback = {});
-    void SkipDate(std::string_view preference, int storyScreen);
+    static void SkipDate(std::string_view preference, int storyScreen);
     bool IsGuidedStepDue(size_t tasksBefore, std::string_view preference) const;
 
     std::shared_ptr<StateMachine<STATES>> _stateMachine;

@@ -39,6 +39,9 @@ public:
     engine::Handle<engine::Button> m_UpgradeButton;
 
 private:
+    void Activated() override {
+        if (_set) UpdateLevelEpic();  // a reset may have taken the levels away
+    }
     int TopLevel() const;
 
     std::string _itemKey;

@@ -24,6 +24,7 @@ public:
     void StoryItemClicked(const std::string& name);
     void StoryItemConfirm();  // refuses a locked customer
     void OnBack() override;
+    const std::string& ChosenCustomer() const { return _characterName; }
 
     // Set in the scene
     engine::Handle<engine::Text> m_StoryName;
@@ -41,6 +42,7 @@ private:
     void UpdateLocks();
     bool IsLocked(const std::string& customer) const;
     void ShowMark(const engine::Object* mark);
+    void ShowDetail(const std::string& title, const std::string& detail, const std::string& avatar);
 
     std::string _characterName;
 };
