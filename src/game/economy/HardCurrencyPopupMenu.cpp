@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/base/Currency.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/core/Currency.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
 #include "game/economy/ExchangeItem.h"
@@ -25,7 +25,7 @@ void HardCurrencyPopupMenu::Set() {
 }
 
 void HardCurrencyPopupMenu::UpdateUIGem() {
-    _gemValue->SetText(Currency::KiloFormat(Hub().GameState().Procession().Gem()));
+    _gemValue->SetText(engine::Currency::KiloFormat(Hub().GameState().Procession.Gem));
 }
 
 void HardCurrencyPopupMenu::ShowExchangeShop() {

@@ -12,6 +12,7 @@
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/activities/minigames/GameMiniManager.h"
+#include "game/content/Chapter.h"
 #include "game/content/DatabaseManager.h"
 #include "game/content/MainDatabase.h"
 #include "game/core/GameManager.h"
@@ -78,7 +79,7 @@ void CheatPopupMenu::AddMaxMoney() {
 
 void CheatPopupMenu::ResetMoney() {
     GameState& state = Hub().GameState();
-    state.AddMoney(-state.GetUserProperty().Money, true);
+    state.AddMoney(-state.GetMoney(), true);
 }
 
 void CheatPopupMenu::AddGem(const std::string& text) {
@@ -103,19 +104,19 @@ void CheatPopupMenu::ShowMinigames() {
 
 void CheatPopupMenu::SwitchDependency(engine::Object& button) {
     GameState& state = Hub().GameState();
-    state.SetTaskDependency(!state.TaskDependency());
-    ShowSetting(button, "Task Dependency", state.TaskDependency());
+    state.TaskDependency = !state.TaskDependency;
+    ShowSetting(button, "Task Dependency", state.TaskDependency);
 }
 
 void CheatPopupMenu::SwitchStoryDependency(engine::Object& button) {
     GameState& state = Hub().GameState();
-    state.SetStoryDependency(!state.StoryDependency());
-    ShowSetting(button, "Story Dependency", state.StoryDependency());
+    state.StoryDependency = !state.StoryDependency;
+    ShowSetting(button, "Story Dependency", state.StoryDependency);
 }
 
 void CheatPopupMenu::EconomySync() {
     const std::string folder = m_inputField->GetText();
-    if (engine::TheDevice().system.Info().contentUrl.empty()) return Log("There is no content location");
+    if (DatabaseManager::BaseURL().empty()) return Log("There is no content location");
     if (!folder.empty() && !IsPlainFolder(folder)) return Log(folder + "->not a folder name");
     for (const std::string& customer : Hub().DatabaseManager().m_customers) StartRoutine(GetText(customer, folder));
 }
@@ -123,14 +124,15 @@ void CheatPopupMenu::EconomySync() {
 engine::Routine CheatPopupMenu::GetText(std::string customer, std::string folder) {
     const engine::Device& device = engine::TheDevice();
     const std::string blob = (folder.empty() ? "" : folder + "/") + customer + ".json";
-    const auto request = device.http.Get(device.system.Info().contentUrl + blob);
+    const auto request = device.http.Get(DatabaseManager::BaseURL() + blob);
     while (!request->done) co_await engine::NextFrame();
 
     if (!request->error.empty())
         Log(blob + "->" + request->error);
-    else if (!MainDatabase::IsPlayableChapter(request->body))
+    else if (!IsPlayableChapter(request->body))
         Log(blob + "->not a playable chapter");
-    else if (!device.storage.Write(Hub().DatabaseManager().ChapterFileName(customer), request->body))
+    else if (!device.storage.Write(MainDatabase::VariantFileName(customer, Hub().DatabaseManager().EconomyVariant()),
+                                   request->body))
         Log(blob + "->could not be written");
     else
         Log(blob + " is downloaded");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/base/StateMachine.h"
 #include "engine/ui/Canvas.h"
 #include "game/activities/live/GameLiveManager.h"
 #include "game/content/MainDatabase.h"
@@ -35,8 +34,11 @@ void GameTutorialManager::FrameStep() {
 }
 
 void GameTutorialManager::StartMachine() {
-    if (_stateMachine) return;
-    MACHINE
+    if (_stateMachine.Component()) return;
+    _stateMachine.Handlers(STATES::INTRO).EnterCall = [this] { IncreaseState(); };
+    _stateMachine.Handlers(STATES::S1).EnterCall = [this] { EnterFirstRow(); };
+    _stateMachine.Initialize(
+        *this, [this] { DefaultEnter(); }, [this] { DefaultExit(); }, STATES::EMPTY);
 }
 
 void GameTutorialManager::RemoteConfigUpdate(bool /*isOnline*/) {
@@ -44,18 +46,18 @@ void GameTutorialManager::RemoteConfigUpdate(bool /*isOnline*/) {
 }
 
 void GameTutorialManager::CheckingToStart() {
-    _customer = Hub().GameState().Customer();
+    _customer = Hub().GameState().Customer;
     ShowPassedControls();
     if (Hub().GameState().IsTutorialViewed(_customer)) {
         MenuManager& menus = Hub().MenuManager();
         if (menus.makeoverMenu) menus.makeoverMenu->SliderVisible(false);
         menus.DisplayMakeoverMenu();
-        SwitchState(STATES::All, engine::StateTransition::Safe);
+        SwitchState(STATES::All);
     } else {
         ResetStories();
         MapDialogues();
         const auto last = ParseStoryState(Hub().GameState().TutorialViewed(_customer));
-        SwitchState(last ? NextStoryState(*last) : STATES::S1, engine::StateTransition::Safe);
+        SwitchState(last ? NextStoryState(*last) : STATES::S1);
     }
     CheckShowPhotoshootTutorial();
 }
@@ -76,7 +78,7 @@ void GameTutorialManager::LeaveCustomer() {
     // Without its rows the old state is left in silence.
     _customer.clear();
     ResetStories();
-    SwitchState(STATES::EMPTY, engine::StateTransition::Safe);
+    SwitchState(STATES::EMPTY);
 }
 
 void GameTutorialManager::ResetStories() {
@@ -84,7 +86,7 @@ void GameTutorialManager::ResetStories() {
     _lastRow = nullptr;
     if (_customer.empty()) return;
     for (const auto& row : MainDatabase::GetStories(_customer)) {
-        const auto state = ParseStoryState(row->ID);
+        const auto state = ParseStoryState(row->ID());
         if (!state) continue;
         _stories[static_cast<size_t>(*state)] = row;
         _lastRow = row.get();
@@ -93,28 +95,24 @@ void GameTutorialManager::ResetStories() {
 
 void GameTutorialManager::IncreaseState() {
     if (!IsStage(RowBeforePreview) || _customer != GuidedCustomer) {
-        SwitchState(NextStoryState(CurrentStage()), engine::StateTransition::Safe);
+        SwitchState(NextStoryState(CurrentStage()));
         return;
     }
     DefaultExit();
     Hub().MenuManager().DisplayPreviewPopup([this, visit = _visit] {
-        if (visit == _visit) SwitchState(NextStoryState(RowBeforePreview), engine::StateTransition::Safe);
+        if (visit == _visit) SwitchState(NextStoryState(RowBeforePreview));
     });
 }
 
 void GameTutorialManager::SwitchState(STATES state, engine::StateTransition transition) {
     StartMachine();
-    _stateMachine->ChangeState(state, transition);
-}
-
-StoryState GameTutorialManager::CurrentStage() const {
-    return _stateMachine ? _stateMachine->State() : STATES::EMPTY;
+    _stateMachine.ChangeState(state, transition);
 }
 
 bool GameTutorialManager::AllTutorialShown() const {
     const GameState& state = Hub().GameState();
-    const auto isDone = [&](const auto& row) { return row->Tutorial.empty() || state.IsTutorialIDViewed(row->ID); };
-    return !IsTutorialShowing() && std::ranges::all_of(MainDatabase::GetStories(state.Customer()), isDone);
+    const auto isDone = [&](const auto& row) { return row->Tutorial().empty() || state.IsTutorialIDViewed(row->ID()); };
+    return !IsTutorialShowing() && std::ranges::all_of(MainDatabase::GetStories(state.Customer), isDone);
 }
 
 void GameTutorialManager::DefaultEnter() {
@@ -151,10 +149,10 @@ void GameTutorialManager::DefaultExit() {
 // A row's controls are there once the story has come past it, also when the row itself never played.
 void GameTutorialManager::ShowPassedControls() const {
     const GameState& state = Hub().GameState();
-    const auto& rows = MainDatabase::GetStories(state.Customer());
-    bool passed = state.IsTutorialViewed(state.Customer());
+    const auto& rows = MainDatabase::GetStories(state.Customer);
+    bool passed = state.IsTutorialViewed(state.Customer);
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        passed = passed || state.IsTutorialIDViewed((*row)->ID);
+        passed = passed || state.IsTutorialIDViewed((*row)->ID());
         ShowControls(**row, passed);
     }
 }
@@ -163,12 +161,12 @@ void GameTutorialManager::ShowSkippedControls(const StoryDatabase* until) const 
     for (const auto& row : _stories) {
         if (!row) continue;
         if (row.get() == until) return;
-        if (!until || !Hub().GameState().IsTutorialIDViewed(row->ID)) ShowControls(*row, true);
+        if (!until || !Hub().GameState().IsTutorialIDViewed(row->ID())) ShowControls(*row, true);
     }
 }
 
 void GameTutorialManager::ShowControls(const StoryDatabase& row, bool shown) const {
-    for (const std::string& path : row.UIDisplay) engine::SetActive(FindInCanvas(path), shown);
+    for (const std::string& path : row.UIDisplay()) engine::SetActive(FindInCanvas(path), shown);
 }
 
 engine::Object* GameTutorialManager::FindInCanvas(std::string_view path) {

@@ -8,14 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/StateMachine.h"
 #include "game/tutorial/ClickZone.h"
 #include "game/tutorial/StoryState.h"
 
 namespace game {
 
-template <class State>
-class StateMachine;
-enum class StateTransition;
 class StoryDatabase;
 class StoryTouchPopupMenu;
 
@@ -35,9 +33,9 @@ public:
     void LeaveCustomer();    // on a customer change or a reset: drops all that is under way, recording nothing
     void ResetStories();     // the chapter tables were reloaded
     void IncreaseState();
-    void SwitchState(STATES state, StateTransition transition);
+    void SwitchState(STATES state, engine::StateTransition transition = engine::StateTransition::Safe);
     bool IsStage(STATES state) const { return CurrentStage() == state; }
-    STATES CurrentStage() const;
+    STATES CurrentStage() const { return _stateMachine.State(); }
     bool AllTutorialShown() const;  // every pointer row of the customer is viewed, and no pointer is on screen
 
     // Story events. Raise the flags, then call PlayStoryEvent; a flag stays raised until a row consumes it.
@@ -157,7 +155,7 @@ private:
     static void SkipDate(std::string_view preference, int storyScreen);
     bool IsGuidedStepDue(size_t tasksBefore, std::string_view preference) const;
 
-    std::shared_ptr<StateMachine<STATES>> _stateMachine;
+    engine::StateMachine<STATES> _stateMachine{STATES::All};
     std::array<std::shared_ptr<const StoryDatabase>, StoryStateCount> _stories;  // by state
     const StoryDatabase* _lastRow = nullptr;
     std::string _customer;  // whose story runs; empty before the first room load and between customers

@@ -1,12 +1,11 @@
 // The dialogue bubbles, and the story events that play a row in the middle of another flow.
 #include <utility>
 
-#include "engine/base/StateMachine.h"
+#include "engine/base/LoggingUtils.h"
 #include "engine/base/Strings.h"
 #include "game/content/MainDatabase.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
-#include "game/core/LoggingUtils.h"
 #include "game/room/RoomManager.h"
 #include "game/tutorial/GameTutorialManager.h"
 #include "game/tutorial/StoryTouchPopupMenu.h"
@@ -31,11 +30,11 @@ void PlayClip(const StoryTouchPopupMenu& bubble, bool isEntering) {
 }  // namespace
 
 bool GameTutorialManager::IsEventBound(const StoryDatabase& row) {
-    return row.Dependence.EventType != StoryEvent::None;
+    return row.Dependence().EventType() != StoryEvent::None;
 }
 
 std::string GameTutorialManager::WithPlayerName(std::string_view text) {
-    return engine::ReplaceAll(text, "[user_name]", Hub().GameState().MyName());
+    return engine::ReplaceAll(text, "[user_name]", Hub().GameState().MyName);
 }
 
 void GameTutorialManager::MapDialogues() {
@@ -48,7 +47,7 @@ void GameTutorialManager::MapDialogues() {
 // An unknown direction gets the first bubble: with none, whoever waits for the dialogue would wait for ever.
 StoryTouchPopupMenu* GameTutorialManager::BubbleOf(const StoryDatabase& row) const {
     if (_dialogues.empty()) return nullptr;
-    const auto named = _dialogues.find(row.Direction);
+    const auto named = _dialogues.find(row.Direction());
     return (named != _dialogues.end() ? named : _dialogues.begin())->second;
 }
 
@@ -59,26 +58,26 @@ void GameTutorialManager::DisplayForcedDialogue() {
 }
 
 void GameTutorialManager::DisplayTheDialogue(const StoryDatabase& row) {
-    LoggingUtils::LOGI("DisplayTheDialogue->" + row.ID);
+    engine::LoggingUtils::LOGI("DisplayTheDialogue->" + row.ID());
     ShowSkippedControls(&row);
     ShowControls(row, true);
-    const engine::Object* target = FindInCanvas(row.Tutorial);
+    const engine::Object* target = FindInCanvas(row.Tutorial());
     _needToActiveObject = target && !target->ActiveSelf();
-    if (row.Conversion.empty() || !row.Tutorial.empty()) return;
+    if (row.Conversion().empty() || !row.Tutorial().empty()) return;
 
-    Hub().GameState().TutorialViewed(_customer, row.ID);
+    Hub().GameState().TutorialViewed(_customer, row.ID());
     StoryTouchPopupMenu* bubble = BubbleOf(row);
     if (!bubble) return;
     GoToRoomOf(row);
     // The pages are cut before the name goes in, so that a name is never a page break.
-    std::vector<std::string> pages = engine::Split(row.Conversion, '|');
+    std::vector<std::string> pages = engine::Split(row.Conversion(), '|');
     for (std::string& page : pages) page = WithPlayerName(page);
-    bubble->Set(row.Name, std::move(pages), row.Dependence.TapToClose, row.Type, row.Emotion);
+    bubble->Set(row.Name(), std::move(pages), row.Dependence().TapToClose(), row.Type(), row.Emotion());
     StartRoutine(ActiveDialogue(bubble, true, true));
 }
 
 void GameTutorialManager::GoToRoomOf(const StoryDatabase& row) {
-    const auto room = static_cast<Room>(row.RoomCamera);
+    const auto room = static_cast<Room>(row.RoomCamera());
     RoomManager& rooms = Hub().RoomManager();
     if (room != Room::None && rooms.Focusing(room) && !rooms.IsRoom(room)) rooms.RoomChanged(room);
 }
@@ -114,26 +113,26 @@ void GameTutorialManager::DropDialogue() {
 
 bool GameTutorialManager::NextStateIsReady(bool dialogueToCheck) const {
     const StoryDatabase* next = RowOf(NextStoryState(CurrentStage()));
-    if (!next || next->Conversion.empty() || !next->Tutorial.empty() || IsEventBound(*next)) return false;
+    if (!next || next->Conversion().empty() || !next->Tutorial().empty() || IsEventBound(*next)) return false;
     const StoryTouchPopupMenu* bubble = BubbleOf(*next);
     return bubble && (!dialogueToCheck || bubble == _currentDialogue);
 }
 
 void GameTutorialManager::PlayStoryEvent(engine::Action continuation) {
     const StoryDatabase* row = StoryEventShow();
-    const auto state = row ? ParseStoryState(row->ID) : std::nullopt;
+    const auto state = row ? ParseStoryState(row->ID()) : std::nullopt;
     if (!state) {
         engine::Invoke(continuation);
         return;
     }
-    LoggingUtils::LOGI("ShowStoryCutScene:" + row->ID);
+    engine::LoggingUtils::LOGI("ShowStoryCutScene:" + row->ID());
     ShowStoryCutscene(std::move(continuation), true);
-    SwitchState(*state, engine::StateTransition::Safe);
+    SwitchState(*state);
 }
 
 const StoryDatabase* GameTutorialManager::StoryEventShow() {
-    for (const auto& row : MainDatabase::GetStories(Hub().GameState().Customer()))
-        if (HasStoryEventShow(row->ID)) return row.get();
+    for (const auto& row : MainDatabase::GetStories(Hub().GameState().Customer))
+        if (HasStoryEventShow(row->ID())) return row.get();
     return nullptr;
 }
 
@@ -144,11 +143,11 @@ bool GameTutorialManager::HasStoryEventShow(const std::string& id) {
 }
 
 bool GameTutorialManager::ConsumeFlag(const StoryDatabase& row) {
-    const auto& event = row.Dependence;
-    const bool atEnd = event.TriggerType == StoryTrigger::End;
-    if (event.EventType == StoryEvent::Milestone && event.EventValue == MilestoneValue - (atEnd ? 1 : 0))
+    const auto& event = row.Dependence();
+    const bool atEnd = event.TriggerType() == StoryTrigger::End;
+    if (event.EventType() == StoryEvent::Milestone && event.EventValue() == MilestoneValue - (atEnd ? 1 : 0))
         return std::exchange(atEnd ? IsEndMilestone : IsStartMilestone, false);
-    if (event.EventType == StoryEvent::Task && event.EventValue == CutsceneValue)
+    if (event.EventType() == StoryEvent::Task && event.EventValue() == CutsceneValue)
         return std::exchange(atEnd ? IsEndCutscene : IsStartCutscene, false);
     return false;
 }

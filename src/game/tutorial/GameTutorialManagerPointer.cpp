@@ -31,17 +31,17 @@ bool GameTutorialManager::TutorialInfo::IsOnScreen() const {
 
 const StoryDatabase* GameTutorialManager::PointerRow() const {
     const StoryDatabase* row = RowOf(CurrentStage());
-    return row && !row->Tutorial.empty() ? row : nullptr;
+    return row && !row->Tutorial().empty() ? row : nullptr;
 }
 
 void GameTutorialManager::EnterTheTutorial() {
     const StoryDatabase* row = PointerRow();
     if (!row) return;
     // With a name the step ends at once, and the popup would be left open under the next bubble.
-    if (row->Tutorial == NameStep && Hub().GameState().MyName().empty()) Hub().MenuManager().DisplayInputPopup();
+    if (row->Tutorial() == NameStep && Hub().GameState().MyName.empty()) Hub().MenuManager().DisplayInputPopup();
     _changeStateInUpdate = false;
 
-    const engine::Handle<engine::Object> target = FindInCanvas(row->Tutorial);
+    const engine::Handle<engine::Object> target = FindInCanvas(row->Tutorial());
     const engine::Object* hints = target ? target->Child("Tutorial") : nullptr;
     if (!hints) return;
     const auto* handler = hints->Get<TutorialHandler>();
@@ -49,14 +49,15 @@ void GameTutorialManager::EnterTheTutorial() {
     if (!handler) return;
     _tutorialDelay = handler->Delay();
     _keepActiveObject = true;
-    engine::Timer::DelayedCall(handler->Delay(), [target] { engine::SetActive(target, true); }, this);
+    engine::Timer::DelayedCall(
+        handler->Delay(), [target] { engine::SetActive(target, true); }, this);
 }
 
 void GameTutorialManager::ExitTheTutorial() {
     const StoryDatabase* row = PointerRow();
     if (!row) return;
-    Hub().GameState().TutorialViewed(_customer, row->ID);
-    if (_needToActiveObject && !_keepActiveObject) engine::SetActive(FindInCanvas(row->Tutorial), false);
+    Hub().GameState().TutorialViewed(_customer, row->ID());
+    if (_needToActiveObject && !_keepActiveObject) engine::SetActive(FindInCanvas(row->Tutorial()), false);
     DropRowStep();  // it is still there when a story event cuts the row off
     Hub().MenuManager().UpdateAdsStatus();
 }
@@ -71,14 +72,14 @@ void GameTutorialManager::DropRowStep() {
 void GameTutorialManager::UpdateTheTutorial() {
     const StoryDatabase* row = PointerRow();
     if (!row) return;
-    if (row->Tutorial == NameStep) {
+    if (row->Tutorial() == NameStep) {
         _currentTutorial = NameStep;
-        if (_changeStateInUpdate || Hub().GameState().MyName().empty()) return;
+        if (_changeStateInUpdate || Hub().GameState().MyName.empty()) return;
         _changeStateInUpdate = true;
         IncreaseState();
-    } else if (row->Tutorial != _currentTutorial) {
-        _currentTutorial = row->Tutorial;
-        _queueing = StartRoutine(IEShowTutorial(row->Tutorial, WithPlayerName(row->Conversion)));
+    } else if (row->Tutorial() != _currentTutorial) {
+        _currentTutorial = row->Tutorial();
+        _queueing = StartRoutine(IEShowTutorial(row->Tutorial(), WithPlayerName(row->Conversion())));
     }
 }
 
@@ -137,7 +138,8 @@ void GameTutorialManager::SetupTutorial(const TutorialInfo& step) {
     }
     if (!_clickZone.IsShown()) {
         // The line at the first date's Accept button stands without its speaker; the second date does without it.
-        const bool isAcceptLine = lstConversationPhotoShoot.size() > 1 && step.conversation == lstConversationPhotoShoot[1];
+        const bool isAcceptLine =
+            lstConversationPhotoShoot.size() > 1 && step.conversation == lstConversationPhotoShoot[1];
         _clickZone.Show(step.conversation, !(isAcceptLine && isShowDating2), !(isAcceptLine && !isShowDating2));
     }
     _clickZone.PlaceOver(*step.Target());

@@ -104,7 +104,7 @@ void GameTutorialManager::DropMinigameTutorial() {
 bool GameTutorialManager::IsGuidedStepDue(size_t tasksBefore, std::string_view preference) const {
     const GameState& state = Hub().GameState();
     const engine::Preferences& preferences = engine::TheDevice().preferences;
-    return state.Tasks().size() > tasksBefore && _enableNewTutorial && state.Customer() == GuidedCustomer &&
+    return state.Tasks.size() > tasksBefore && _enableNewTutorial && state.Customer == GuidedCustomer &&
            !preferences.Has(preference) && preferences.Has(TutorialKeys::Interview);
 }
 

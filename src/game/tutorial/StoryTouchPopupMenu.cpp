@@ -4,6 +4,7 @@
 #include "engine/ui/ResourceManager.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
+#include "game/services/GameHapticManager.h"
 #include "game/tutorial/GameTutorialManager.h"
 
 namespace game {
@@ -39,7 +40,7 @@ void StoryTouchPopupMenu::OnClicked() {
     if (_timeRemaining > 0 || _tapToClose == STORY_TAP::NONE || isClicked) return;
     isClicked = true;
     PlayCountDownHide();
-    if (m_haptic != HapticType::None) Hub().GameHapticManager().Play(m_haptic);
+    if (m_haptic != engine::HapticType::None) Hub().GameHapticManager().Play(m_haptic);
     ResetTime();
     CheckConversion();
 }

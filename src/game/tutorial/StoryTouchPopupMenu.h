@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/device/Haptics.h"
 #include "game/content/StoryDatabase.h"
-#include "game/services/GameHapticManager.h"
 #include "game/ui/PopupMenu.h"
 
 namespace engine {
@@ -29,7 +29,7 @@ public:
     engine::Handle<engine::Image> m_Avatar;
     engine::Handle<engine::Image> m_Talk;
     engine::Handle<engine::Image> m_Arrow;  // optional
-    HapticType m_haptic = HapticType::None;
+    engine::HapticType m_haptic = engine::HapticType::None;
 
 private:
     void Activated() override;

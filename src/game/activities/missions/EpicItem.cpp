@@ -32,13 +32,13 @@ void EpicItem::Set(const EpicInfoDatabase& info, const std::string& itemKey, eng
     m_UpgradeButton->onClick.Clear();
     m_UpgradeButton->onClick.Add(*this, &EpicItem::OnClickEpicUpgrade);
     m_UpgradeButton->onClick.Add(*this, std::move(onClick));
-    m_EpicIcon->SetSprite(Hub().ResourceManager().LoadSprite(info.Icon));
-    m_EpicName->SetText(info.Name);
+    m_EpicIcon->SetSprite(Hub().ResourceManager().LoadSprite(info.Icon()));
+    m_EpicName->SetText(info.Name());
     UpdateLevelEpic();
 }
 
 int EpicItem::TopLevel() const {
-    return _set->GetInfo().MaxLevel - 1;
+    return _set->GetInfo().MaxLevel() - 1;
 }
 
 void EpicItem::UpdateLevelEpic() {
@@ -61,7 +61,7 @@ void EpicItem::UpdateUI(const std::string& targetCost, const std::string& target
     m_EpicUpgrade->SetActive(!targetCost.empty());
     m_UpgradeButton->SetInteractable(true);
     m_EpicCost->SetText(targetCost);
-    const std::string& description = _set->GetInfo().Description;
+    const std::string& description = _set->GetInfo().Description();
     m_EpicDescription->SetText(targetIncome.empty() ? "" : engine::ReplaceAll(description, "[income]", targetIncome));
     m_EpicProgress->SetText(strProgress);
     m_EpicIncome->SetText(income);
@@ -78,7 +78,7 @@ void EpicItem::OnClickEpicUpgrade() {
     const int level = state.GetEpicLevel(_itemKey);
     if (level >= TopLevel()) return;
     const int price = engine::TruncateToInt(_set->GetCostDatabase(level + 1));
-    if (state.Procession().Gem() < price) return;
+    if (state.Procession.Gem < price) return;
 
     Hub().MenuManager().AddGem(-price);
     state.IncreaseEpicLevel(_itemKey);

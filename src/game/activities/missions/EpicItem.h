@@ -14,7 +14,7 @@ class Text;
 namespace game {
 
 class EpicDataSet;
-struct EpicInfoDatabase;
+class EpicInfoDatabase;
 
 // One epic's row: its level, its bonus and the button that buys the next level with gems.
 class EpicItem : public engine::Component {

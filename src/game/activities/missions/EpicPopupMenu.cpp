@@ -2,11 +2,11 @@
 
 #include <utility>
 
+#include "engine/base/Currency.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
 #include "game/activities/missions/EpicItem.h"
 #include "game/content/EpicDatabase.h"
-#include "game/core/Currency.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
 #include "game/tutorial/GameTutorialManager.h"
@@ -25,15 +25,15 @@ EpicItem& EpicPopupMenu::AddRow() {
 void EpicPopupMenu::RefreshUI() {
     if (std::exchange(_inited, true)) return;
     for (const auto& epic : EpicDatabase::Get()) {
-        const EpicInfoDatabase& info = epic.GetInfo();
+        const EpicInfoDatabase& info = epic->GetInfo();
         EpicItem& row = _item ? *std::exchange(_item, nullptr) : AddRow();
-        row.Owner().SetName(info.ID);
-        row.Set(info, info.ID, [this] { UpdateUIGem(); });
+        row.Owner().SetName(info.ID());
+        row.Set(info, info.ID(), [this] { UpdateUIGem(); });
     }
 }
 
 void EpicPopupMenu::UpdateUIGem() {
-    _gemValue->SetText(Currency::KiloFormat(Hub().GameState().Procession().Gem()));
+    _gemValue->SetText(engine::Currency::KiloFormat(Hub().GameState().Procession.Gem));
 }
 
 }  // namespace game

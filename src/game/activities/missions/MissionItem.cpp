@@ -25,17 +25,17 @@ constexpr int MostFlyingGems = 10;
 constexpr float SecondsBetweenGems = 0.1f;
 
 UserProperties& Progress() {
-    return Hub().GameState().UserProperties();
+    return Hub().GameState().UserProperties;
 }
 
 }  // namespace
 
 void MissionItem::Set(const MissionInfoDatabase& info, engine::Action updatePopup) {
-    _set = MissionDatabase::Get(info.ID);
+    _set = MissionDatabase::Get(info.ID());
     _callBack = std::move(updatePopup);
     claimBtn->onClick.Clear();
     claimBtn->onClick.Add(*this, &MissionItem::HandleClickButton);
-    Set(info.Title, info.Description, info.Icon);
+    Set(info.Title(), info.Description(), info.Icon());
     Refresh();
 }
 
@@ -48,15 +48,15 @@ void MissionItem::Set(std::string_view title, std::string_view description, cons
 void MissionItem::Refresh() {
     if (!_set) return;
     const MissionInfoDatabase& info = _set->GetInfo();
-    const int level = Progress().GetMissionLevel(info.ID);
-    UpdateUI(engine::TruncateToInt(_set->GetCostDatabase(level)), Progress().GetMissionProcessTimes(info.ID),
+    const int level = Progress().GetMissionLevel(info.ID());
+    UpdateUI(engine::TruncateToInt(_set->GetCostDatabase(level)), Progress().GetMissionProcessTimes(info.ID()),
              engine::TruncateToInt(_set->GetIncomeDatabase(level)));
-    if (level >= info.MaxLevel) MaxUpgrade();
+    if (level >= info.MaxLevel()) MaxUpgrade();
 }
 
 void MissionItem::UpdateUI(int target, int current, int income) {
     const bool reached = current >= target;
-    m_Description->SetText(engine::ReplaceAll(_set->GetInfo().Description, "[times]", std::to_string(target)));
+    m_Description->SetText(engine::ReplaceAll(_set->GetInfo().Description(), "[times]", std::to_string(target)));
     m_Progress->SetText(std::to_string(current) + "/" + std::to_string(target));
     m_Income->SetText(std::to_string(income));
     m_SliderProgress->SetValue(reached ? 1 : static_cast<float>(current) / static_cast<float>(std::max(target, 1)));
@@ -76,11 +76,11 @@ engine::Rect* MissionItem::GetGemRect() const {
 void MissionItem::HandleClickButton() {
     const MissionInfoDatabase& info = _set->GetInfo();
     MenuManager& menus = Hub().MenuManager();
-    Hub().GameAnalyticsManager().MissionClaim(info.ID);
-    if (info.Reset) Progress().ResetMissionProcessTimes(info.ID, 0);
-    const int gems = engine::TruncateToInt(_set->GetIncomeDatabase(Progress().GetMissionLevel(info.ID)));
+    Hub().GameAnalyticsManager().MissionClaim(info.ID());
+    if (info.Reset()) Progress().ResetMissionProcessTimes(info.ID(), 0);
+    const int gems = engine::TruncateToInt(_set->GetIncomeDatabase(Progress().GetMissionLevel(info.ID())));
     menus.AddGem(gems);
-    if (Progress().IncreaseMissionLevel(info.ID) < info.MaxLevel)
+    if (Progress().IncreaseMissionLevel(info.ID()) < info.MaxLevel())
         Refresh();
     else
         MaxUpgrade();

@@ -16,7 +16,7 @@ class Text;
 namespace game {
 
 class MissionDataSet;
-struct MissionInfoDatabase;
+class MissionInfoDatabase;
 
 // One mission's row with its progress and claim button. The mission-complete toast is such a row too, unbound.
 class MissionItem : public engine::Component {

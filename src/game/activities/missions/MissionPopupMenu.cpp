@@ -2,12 +2,12 @@
 
 #include <utility>
 
+#include "engine/base/Currency.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/activities/missions/MissionItem.h"
 #include "game/content/EpicDatabase.h"
 #include "game/content/MissionDatabase.h"
-#include "game/core/Currency.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
 #include "game/tutorial/GameTutorialManager.h"
@@ -24,8 +24,7 @@ bool IsFirstEpicBought() {
 
 bool IsEpicTutorialDue() {
     const auto epic = EpicDatabase::Get(epicTutorialID);
-    return epic && !IsFirstEpicBought() &&
-           Hub().GameState().Procession().Gem() >= epic->GetCostDatabase(levelEpicTutorial);
+    return epic && !IsFirstEpicBought() && Hub().GameState().Procession.Gem >= epic->GetCostDatabase(levelEpicTutorial);
 }
 
 }  // namespace
@@ -35,8 +34,8 @@ void MissionPopupMenu::RefreshUI() {
     if (std::exchange(_inited, true)) return;
     for (const auto& mission : MissionDatabase::Get()) {
         engine::Object& row = _rowTemplate->Copy(*_content);
-        row.SetName(mission.GetInfo().ID);
-        row.Get<MissionItem>()->Set(mission.GetInfo(), [this] { UpdateUIGem(); });
+        row.SetName(mission->GetInfo().ID());
+        row.Get<MissionItem>()->Set(mission->GetInfo(), [this] { UpdateUIGem(); });
     }
 }
 
@@ -55,7 +54,7 @@ void MissionPopupMenu::Activated() {
 }
 
 void MissionPopupMenu::UpdateGemValue() {
-    if (_gemValue) _gemValue->SetText(Currency::KiloFormat(Hub().GameState().Procession().Gem()));
+    if (_gemValue) _gemValue->SetText(engine::Currency::KiloFormat(Hub().GameState().Procession.Gem));
 }
 
 void MissionPopupMenu::UpdateUIGem() {

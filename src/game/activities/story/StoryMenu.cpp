@@ -33,7 +33,7 @@ void StoryMenu::UpdateLocks() {
 
 bool StoryMenu::IsLocked(const std::string& customer) const {
     const auto item = storyItemsLock.find(customer);
-    return item != storyItemsLock.end() && item->second.isLocked && Hub().GameState().StoryDependency();
+    return item != storyItemsLock.end() && item->second.isLocked && Hub().GameState().StoryDependency;
 }
 
 void StoryMenu::ShowMark(const engine::Object* mark) {
@@ -57,7 +57,7 @@ void StoryMenu::StoryItemClicked(const std::string& name) {
     }
     _characterName = name;
     const auto info = MainDatabase::GetInfo(name);
-    ShowDetail(info->Name, info->Info, info->Name + "_room");
+    ShowDetail(info->Name(), info->Info(), info->Name() + "_room");
     if (!storyItemsLock.contains(name)) return;
 
     const RoomManager& rooms = Hub().RoomManager();

@@ -8,6 +8,7 @@
 #include "engine/ui/AnimationTriggerEvent.h"
 #include "engine/ui/Button.h"
 #include "game/core/GameManager.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/ui/MenuManager.h"
 
 namespace game {
@@ -38,11 +39,11 @@ void StoryPopupMenu::ShowStory(int storyIdx, engine::Action hidePopupCB) {
     if (storyIdx < 0 || storyIdx >= std::ssize(listStoryAnimator)) return;
 
     engine::Animator& screen = *listStoryAnimator[static_cast<size_t>(storyIdx)];
-    const std::string number = std::to_string(storyIdx + 1);
+    const std::string trigger = "s" + std::to_string(storyIdx + 1);
     screen.Owner().SetActive(true);
-    screen.ResetTrigger("s" + number);
-    screen.SetTrigger("s" + number);
-    engine::TheDevice().preferences.SetInt("show_story_screen_" + number, 1);
+    screen.ResetTrigger(trigger);
+    screen.SetTrigger(trigger);
+    engine::TheDevice().preferences.SetInt(TutorialKeys::StoryScreen(storyIdx), 1);
     _finishStory = false;
     _currentStoryIdx = storyIdx;
 }
