@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/animation/Tween.h"
@@ -79,6 +80,8 @@ private:
     void UpdateX2Progress();
     void UpdateRWRandom();
     void RaiseRandomOffer();
+    void LowerRandomOffer();
+    void ShowRandomAmount();
     void UpdateRWX2();
     void CheckGemNotification(int gem);
 
@@ -86,11 +89,19 @@ private:
     std::vector<CrossPromotionItemSet> _crossPromotionItemSets;
     engine::Handle<engine::Slider> _randomOfferProgress;
     engine::Handle<engine::Slider> _x2OfferProgress;
+    engine::Handle<engine::Text> _randomOfferValue;
+    engine::Handle<engine::Text> _randomOfferFreeValue;
     engine::Tween _randomColorTween;
     double _endHoldInputTime = 0;
     int _holdCheatNumber = 0;
     int _currentGem = -1;
     bool _hasNotification = false;
+
+    // What the bar shows, so that a frame in which nothing changed writes nothing.
+    std::optional<double> _shownMoney;
+    std::optional<double> _shownIncome;
+    std::optional<double> _shownRandomAmount;
+    std::optional<float> _shownProgress;
 };
 
 }  // namespace game

@@ -7,8 +7,8 @@
 
 namespace game {
 
+class Dataset;
 class EconomyItem;
-struct Dataset;
 
 // Shows the tasks that a finished milestone has unlocked.
 class ItemUnlockPopupMenu : public PopupMenu {

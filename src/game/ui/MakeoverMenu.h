@@ -54,7 +54,7 @@ public:
     void UpdateScrollViewBounds();
     void SliderVisible(bool value);
     bool SliderInteractable() const { return _sliderInteractable; }
-    void SetSliderInteractable(bool value) { _sliderInteractable = value; }
+    void SetSliderInteractable(bool value);
 
     // Set in the scene
     float m_MoneyPerTapRatio = 0.01f;

@@ -32,7 +32,7 @@ protected:
     // What a closing button does: runs `action`, then moves off unless the action has shown this menu again.
     // Does nothing while the menu is already moving off.
     void RunThenMoveOff(const engine::Action& action);
-    void ForgetHide();  // an override of Deactivated that skips the base calls this
+    bool ForgetHide();  // true when it was moving off; an override of Deactivated that skips the base calls this
 
 private:
     void ScheduleHide(engine::Action finish);

@@ -15,6 +15,7 @@
 namespace engine {
 class Camera;
 class Canvas;
+class Raycaster;
 class Rect;
 }  // namespace engine
 
@@ -22,6 +23,7 @@ namespace game {
 
 class CheatPopupMenu;
 class ConfirmPopupMenu;
+class Dataset;
 class EpicPopupMenu;
 class ErrorPopupMenu;
 class FooterMenu;
@@ -31,6 +33,7 @@ class InputPopupMenu;
 class ItemUnlockPopupMenu;
 class MakeoverMenu;
 class Menu;
+class MissionInfoDatabase;
 class MissionPopupMenu;
 class NewShowPopupMenu;
 class OfflineEarningPopupMenu;
@@ -45,8 +48,6 @@ class SettingMenu;
 class StoryMenu;
 class StoryPopupMenu;
 class TriviaPopMenu;
-struct Dataset;
-struct MissionInfoDatabase;
 
 // Holds the screens, the bars and every popup, and shows each through an operation named after it. There is no
 // navigation stack. Each group of operations below has its own source file.
@@ -146,7 +147,7 @@ public:
     ReplyToChatPopMenu* GetReplyToChatPopUp() const;
     RewardReplyToChatPopMenu* GetRewardReplyToChatPopUp() const;
     engine::Canvas* GetMainCanvas() const;
-    engine::Canvas* UIRaycaster() const;
+    engine::Raycaster* UIRaycaster() const;
     engine::Rect* GetMoneyAnchor() const;
     engine::Rect* GetGemAnchor() const;
     engine::Object* GetObjectPooling() const { return m_pooling; }
@@ -155,7 +156,7 @@ public:
     bool EnableCountdownPopupHide() const { return _enableCountdownPopupHide; }
 
     // Set in the scene
-    Ref<engine::Canvas> uiRaycaster;
+    Ref<engine::Raycaster> uiRaycaster;
     Ref<engine::Canvas> m_canvas;
     Ref<engine::Object> m_pooling;  // parent of the pooled effects
     Ref<engine::Rect> m_moneyAnchor;
@@ -205,9 +206,10 @@ private:
     void FrameStep() override { UpdateInterview(); }
     void AfterFrame() override { ProcessDisplayGroup(); }
 
+    void OpenScreen(Menu& screen);
     void HideForCutScene() { DisplayGroup(VISIBLE_GROUP_TYPE::cut_scene, true, false, true); }
     void PayReward(double amount);
-    void FinishFramedBreak(const std::string& message, const engine::Action& finish);
+    void DisplayPostFSPopup(const std::string& message);
 
     std::array<Ref<Menu>, 3> _menus;
     Ref<Menu> _currentMenu;

@@ -38,7 +38,6 @@ private:
     std::function<void(int)> onSelected;
     engine::Action onYes;
     engine::Action onNo;
-    engine::Handle<engine::Object> curSelected;
 };
 
 }  // namespace game

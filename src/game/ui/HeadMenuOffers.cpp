@@ -1,0 +1,129 @@
+#include "engine/ui/Image.h"
+#include "engine/ui/SceneObjectExtensions.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameState.h"
+#include "game/room/RoomManager.h"
+#include "game/services/GameAdsManager.h"
+#include "game/services/GameAnalyticsManager.h"
+#include "game/tutorial/GameTutorialManager.h"
+#include "game/ui/HeadMenu.h"
+#include "game/ui/MenuManager.h"
+#include "game/ui/MenuParts.h"
+
+namespace game {
+
+namespace {
+
+using engine::SceneObjectExtensions::Active;
+
+bool HasIncome() {
+    return Hub().GameState().TotalMoneyPerSecond() > 0;
+}
+
+template <class T>
+T* FirstBelow(const engine::Object* object) {
+    return object ? object->GetBelow<T>() : nullptr;
+}
+
+}  // namespace
+
+void HeadMenu::InitRef() {
+    _randomOfferProgress = FirstBelow<engine::Slider>(_randomOffer);
+    _x2OfferProgress = FirstBelow<engine::Slider>(_x2Offer);
+    _randomOfferValue = FirstBelow<engine::Text>(_randomOffer);
+    _randomOfferFreeValue = FirstBelow<engine::Text>(_randomOfferFree);
+}
+
+void HeadMenu::UpdateX2Progress() {
+    GameAdsManager& ads = Hub().GameAdsManager();
+    engine::SetActive(_x2, ads.IsX2());
+    if (!ads.IsX2()) return;
+    MenuParts::ShowRemaining(_remaining, ads.X2RemainingPercent(), ads.X2Remaining());
+    ads.ResetX2CountDown();
+}
+
+void HeadMenu::UpdateRWRandom() {
+    GameAdsManager& ads = Hub().GameAdsManager();
+    if (m_rwRandomShowCountdown && Hub().GameTutorialManager().AllTutorialShown()) {
+        const bool due =
+            ads.RWRandomShouldActive() || (ads.RWRandomActiveWhenOutIncome() && Hub().RoomManager().IsOutOfMoney());
+        if (due && HasIncome()) {
+            if (!ads.RWRandomShow()) RaiseRandomOffer();
+            ShowRandomAmount();
+            if (_randomOfferProgress) _randomOfferProgress->SetValue(ads.RWRandomShouldActivePercent());
+        } else if (ads.RWRandomShow()) {
+            Active(_randomOffer, false);
+            if (!engine::IsActive(_randomOffer)) LowerRandomOffer();
+        }
+    }
+    if (engine::IsActive(_randomOfferFree)) ShowRandomAmount();
+}
+
+void HeadMenu::RaiseRandomOffer() {
+    GameAdsManager& ads = Hub().GameAdsManager();
+    ads.SetRWRandomShow(true);
+    Active(_randomOffer, true);
+    if (_random) {
+        _random->SetColor(_randomColorStart);
+        _randomColorTween.Kill();
+        _randomColorTween =
+            engine::Tween::Value(*_random, _randomColorStart, _randomColorTarget, ads.RWRandomShowCountDown(),
+                                 [image = _random](engine::Color color) { image->SetColor(color); });
+    }
+    Hub().GameAnalyticsManager().OfferRWRandomShow();
+}
+
+// Under a hidden group the offer cannot fade out, and would come back with the group although its time is over.
+void HeadMenu::LowerRandomOffer() {
+    engine::SetActive(_randomOffer, false);
+    Hub().GameAdsManager().SetRWRandomShow(false);
+}
+
+void HeadMenu::ShowRandomAmount() {
+    const double amount = Hub().GameAdsManager().RandomOfferAmount();
+    if (std::exchange(_shownRandomAmount, amount) == amount) return;
+    MenuParts::ShowMoney(_randomOfferValue, amount);
+    MenuParts::ShowMoney(_randomOfferFreeValue, amount);
+}
+
+void HeadMenu::UpdateRWX2() {
+    if (!m_rwX2ShowCountdown || !Hub().GameTutorialManager().AllTutorialShown()) {
+        MenuParts::UpdateOfflineMark(_x2Offer);
+        return;
+    }
+    GameAdsManager& ads = Hub().GameAdsManager();
+    const bool due = ads.RWX2ShouldActive() && HasIncome();
+    if (due != ads.RWX2Show()) {
+        ads.SetRWX2Show(due);
+        Active(_x2Offer, due);
+        if (due) Hub().GameAnalyticsManager().OfferRWX2Show();
+    }
+    if (due && _x2OfferProgress) _x2OfferProgress->SetValue(ads.RWX2ShouldActivePercent());
+}
+
+void HeadMenu::RandomOfferClicked() {
+    if (MenuParts::IsLeaving(_randomOffer)) return;
+    GameAdsManager& ads = Hub().GameAdsManager();
+    const double amount = ads.RandomOfferAmount();
+    if (Hub().GameTutorialManager().IsTutorialShowing()) {
+        ads.RewardedVideoAdRewarded(OfferTypeName(OFFER_TYPE::random), amount, false);
+        return;
+    }
+    Hub().MenuManager().ShowOfferReward(amount, OFFER_TYPE::random, ads.RWRandomTimeClick());
+    Hub().GameState().userProperties.IncreaseReceiveInstantMoneyTimes(1);
+}
+
+void HeadMenu::X2OfferClicked() {
+    if (MenuParts::IsLeaving(_x2Offer)) return;
+    const GameAdsManager& ads = Hub().GameAdsManager();
+    if (!ads.IsRewardedReady()) {
+        MenuParts::FlashNoVideoMark(_x2Offer);
+        return;
+    }
+    Hub().MenuManager().ShowOfferReward(ads.X2OfferAmount(), OFFER_TYPE::x2, ads.RWX2TimeClick());
+    Hub().GameState().userProperties.IncreaseReceiveAdsCampaignTimes(1);
+}
+
+}  // namespace game

@@ -1,0 +1,118 @@
+#include "engine/scene/Timer.h"
+#include "engine/ui/CanvasExtensions.h"
+#include "game/activities/minigames/GameMiniManager.h"
+#include "game/content/MainDatabase.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameState.h"
+#include "game/room/RoomManager.h"
+#include "game/services/GameAnalyticsManager.h"
+#include "game/ui/ConfirmPopupMenu.h"
+#include "game/ui/FooterMenu.h"
+#include "game/ui/MenuManager.h"
+
+namespace game {
+
+namespace {
+
+constexpr float BreakAfterMinigame = 1;
+
+GameMiniManager& Minigames() {
+    return Hub().GameMiniManager();
+}
+
+}  // namespace
+
+PopupMenu* MenuManager::GetMinigamesPopup(std::string_view game) const {
+    const engine::Object* popup = m_minigames && !game.empty() ? m_minigames->Child(game) : nullptr;
+    return popup ? popup->Get<PopupMenu>() : nullptr;
+}
+
+void MenuManager::UpdateInterview() {
+    if (!Minigames().IsAvailable() || !footerMenu->Owner().ActiveInScene()) return;
+    const PopupMenu* notice = GetMinigamesPopup(Minigames().GetNewMailName());
+    if (notice && engine::IsActive(notice->Owner().Parent())) ShowNewMail();
+}
+
+void MenuManager::ShowNewMail() {
+    Minigames().InvokeCountdownDisableMail();
+    PopupMenu* notice = GetMinigamesPopup(Minigames().GetNewMailName());
+    if (!notice) return;
+    notice->MoveOnscreen();
+    Hub().GameAnalyticsManager().MinigamesShow(Minigames().GetMinigameName());
+    Minigames().SetHasMinigame(true);
+
+    const auto deliver = [this, invitation = Minigames().InvitationNumber()] {
+        if (!Minigames().HasMinigame() || Minigames().InvitationNumber() != invitation) return;
+        footerMenu->ShowMail(true);
+        Hub().RoomManager().ShowInterviewIfAvailable();
+    };
+    engine::Timer::DelayedCall(notice->TimeDelay(), deliver, this);
+}
+
+void MenuManager::ShowMailBallonPopup(bool value, engine::Vec3 worldPosition, engine::Camera* camera) {
+    auto* balloon = dynamic_cast<ConfirmPopupMenu*>(GetMinigamesPopup(Minigames().GetBallonMailName()));
+    if (!balloon) return;
+    if (!value) {
+        balloon->MoveOffscreen();
+        return;
+    }
+    balloon->MoveOnscreen();
+    balloon->Set([this] { ShowMinigamePopup(); }, {});
+    if (camera && worldPosition != engine::Vec3(0))
+        engine::RectOf(balloon->Owner()).anchoredPosition =
+            engine::CanvasExtensions::WorldToCanvasPosition(*m_canvas, worldPosition, camera);
+}
+
+void MenuManager::ShowMinigamePopup() {
+    const std::string name = Minigames().GetMinigameName();
+    auto* mail = dynamic_cast<ConfirmPopupMenu*>(GetMinigamesPopup(Minigames().GetOpenMailName()));
+    footerMenu->ShowMail(false);
+    if (!mail) return;
+    Minigames().CancelInvokeCountdownDisableMail();
+    Hub().GameAnalyticsManager().MinigamesOpen(name);
+
+    const auto accept = [this, name] {
+        Hub().GameAnalyticsManager().MinigamesTap(name);
+        ShowInterView();
+    };
+    const auto decline = [this, name] {
+        Hub().GameAnalyticsManager().MinigamesClose(name);
+        HideInterView(false);
+    };
+    mail->Set(accept, decline);
+    mail->MoveOnscreen();
+    HideForCutScene();
+}
+
+void MenuManager::ShowInterView() {
+    HideForCutScene();
+    const GameState& state = Hub().GameState();
+    const double income = state.TotalMoneyPerSecond();
+    const auto row = MainDatabase::GetMilestoneInfo(state.Customer, state.GetMilestone());
+    Hub().RoomManager().HideNPC();
+
+    const auto ended = [this](bool showBreak) {
+        Minigames().Hide();
+        footerMenu->ShowMail(false);
+        HideInterView(true);
+        if (showBreak) PlayISIfAvailable(BreakAfterMinigame, {});
+    };
+    Minigames().Show(income, income + income, state.Customer, state.GetMilestone(), row ? row->InterviewReaction() : 0,
+                     ended);
+}
+
+void MenuManager::HideInterView(bool isShowedInterView) {
+    RoomManager& rooms = Hub().RoomManager();
+    Minigames().SetHasMinigame(false);
+    rooms.ShowInterviewIfAvailable();
+    const Room room = isShowedInterView ? rooms.GetRoomUpgrading() : rooms.CurrentRoomView();
+
+    DisplayGroup(VISIBLE_GROUP_TYPE::cut_scene, false, false, false);
+    if (room == Room::Main)
+        DisplayGroup(VISIBLE_GROUP_TYPE::home, true, false, true);
+    else if (rooms.IsRoom(Room::Main))  // the cards come back, as when the footer leaves the main room
+        DisplayGroup(VISIBLE_GROUP_TYPE::home, false, true, false);
+    rooms.RoomChanged(room);
+}
+
+}  // namespace game

@@ -1,0 +1,61 @@
+#include "game/ui/MenuParts.h"
+
+#include <string>
+
+#include "engine/animation/ClipPlayer.h"
+#include "engine/base/Currency.h"
+#include "engine/base/TimeUtils.h"
+#include "engine/ui/AnimationHandler.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ResourceManager.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameManager.h"
+#include "game/services/GameAdsManager.h"
+#include "game/ui/MenuManager.h"
+
+namespace game::MenuParts {
+
+void ShowText(engine::Text* text, std::string_view value) {
+    if (text) text->SetText(value);
+}
+
+void ShowMoney(engine::Text* text, double amount) {
+    if (text) text->SetText(engine::Currency::KiloFormat(amount));
+}
+
+void ShowSprite(engine::Image* image, std::string_view path) {
+    if (!image) return;
+    if (auto sprite = Hub().ResourceManager().LoadSprite(path)) image->SetSprite(std::move(sprite));
+}
+
+void ShowAvatar(engine::Image* image, std::string_view name) {
+    ShowSprite(image, std::string("Sprites/Avatars/").append(name));
+}
+
+void PlayClip(engine::Object* object) {
+    if (auto* player = object ? object->Get<engine::ClipPlayer>() : nullptr) player->Play();
+}
+
+void ShowRemaining(engine::Object* gauge, float share, float seconds) {
+    if (!gauge) return;
+    if (auto* image = gauge->Get<engine::Image>())
+        image->SetFillAmount(share);
+    else
+        ShowText(gauge->Get<engine::Text>(), engine::TimeUtils::ToSimpleString(seconds));
+}
+
+bool IsLeaving(const engine::Object* offer) {
+    const auto* handler = offer ? offer->Get<engine::AnimationHandler>() : nullptr;
+    return handler && handler->IsMovingOff();
+}
+
+void UpdateOfflineMark(engine::Object* offer) {
+    if (offer) engine::SetActive(offer->Child("Offline"), !Hub().GameAdsManager().IsRewardedReady());
+}
+
+void FlashNoVideoMark(engine::Object* offer) {
+    constexpr float Seconds = 2;
+    if (offer) Hub().MenuManager().SwitchStatus(offer->Child("NoAds"), true, Seconds);
+}
+
+}  // namespace game::MenuParts

@@ -1,0 +1,15 @@
+#include "game/ui/RevealPopupMenu.h"
+
+#include "game/ui/MenuParts.h"
+
+namespace game {
+
+void RevealPopupMenu::Set(engine::Action reveal, std::string_view name, std::string_view buttonName) {
+    onReveal = std::move(reveal);
+    engine::SetActive(m_thisReveal, false);
+    engine::SetActive(m_nextReveal, false);
+    MenuParts::ShowAvatar(m_avatar, name);
+    MenuParts::ShowText(m_ButtonName, buttonName);
+}
+
+}  // namespace game
