@@ -24,7 +24,6 @@ public:
 
 private:
     void Activated() override;
-    void Deactivated() override;
     void InputStep() override;
 
     int _sortOrder;

@@ -32,7 +32,7 @@ public:
 };
 
 // A finger that moves far enough starts a drag on the nearest handler at or above the pressed object.
-// That ends the press, unless the same object has it.
+// That ends the press, unless the same object has it or a Slider is dragged.
 class DragHandler {
 public:
     virtual ~DragHandler() = default;
