@@ -14,7 +14,7 @@ void AddParticles(const Particles& particles, const Visit& visit, std::vector<Dr
         const Vec2 x(std::cos(angle), std::sin(angle));
         const Vec2 half(particle.size / 2);
         const Rect::Frame frame{{-half, half}, visit.frame.toWorld * Affine{x, {-x.y, x.x}, particle.position}};
-        items.push_back({ParticleSprite{FindSprite(particle.sprite), particle.color}, frame, visit.clip, visit.alpha});
+        items.push_back({ParticleSprite{LoadSprite(particle.sprite), particle.color}, frame, visit.clip, visit.alpha});
     });
 }
 

@@ -73,9 +73,7 @@ void EventSystem::Dispatch(const InputEvent& input) {
             if (Finger* finger = FindFinger(input.finger)) this->Move(*finger, input.position);
             if (input.kind == Up) Release(input.finger, true);
             return;
-        case Cancel:
-            while (!_fingers.empty()) Release(_fingers.back().event.pointerId, false);
-            return;
+        case Cancel: return Release(input.finger, false);
         case Wheel:
             return Tell(DragTaker(HitMap().Target(input.position), input.position), &DragHandler::OnWheel, input.wheel);
         case Back: return PressBack();

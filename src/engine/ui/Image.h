@@ -1,8 +1,9 @@
 #pragma once
 
-#include <memory>
+
 #include <optional>
 
+#include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Component.h"
 
@@ -35,8 +36,8 @@ public:
 
     const SpriteRef& GetSprite() const { return _sprite; }
     void SetSprite(SpriteRef sprite) { _sprite = std::move(sprite); }
-    const std::shared_ptr<RenderTexture>& Texture() const { return _texture; }
-    void SetTexture(std::shared_ptr<RenderTexture> texture) { _texture = std::move(texture); }  // in place of a sprite
+    const RenderTextureRef& Texture() const { return _texture; }
+    void SetTexture(RenderTextureRef texture) { _texture = std::move(texture); }  // in place of a sprite
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }
@@ -56,7 +57,7 @@ public:
 
 private:
     SpriteRef _sprite;
-    std::shared_ptr<RenderTexture> _texture;
+    RenderTextureRef _texture;
     Color _color{1};
     std::optional<Color> _override;
     float _fill = 1;
