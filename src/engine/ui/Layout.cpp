@@ -18,7 +18,7 @@ float Both(const Insets& padding, int axis) {
 }
 
 // `share` is the place of both anchors, from the start.
-void Anchor(Rect& rect, int axis, float share) {
+void AnchorAt(Rect& rect, int axis, float share) {
     rect.anchorMin[axis] = rect.anchorMax[axis] = axis == 0 ? share : 1 - share;
 }
 
@@ -68,7 +68,7 @@ void Layout::Apply() {
     float length = Both(padding, along) + spacing * static_cast<float>(std::max<size_t>(_items.size(), 1) - 1);
     float breadth = 0;
     for (const auto& [rect, arranger] : _items) {
-        Anchor(*rect, along, 0);
+        AnchorAt(*rect, along, 0);
         const bool stretched = rect->anchorMin[across] != rect->anchorMax[across];
         if (stretched) rect->sizeDelta[across] = -Both(padding, across);
         if (arranger && Share(*rect) == 0) {
@@ -88,7 +88,7 @@ void Layout::PlaceAcross(Rect& child) const {
     const int across = axis == Axis::Row ? 1 : 0;
     if (child.anchorMin[across] != child.anchorMax[across]) return PlaceAt(child, across, Before(padding, across));
     const float share = ShareOf(alignAcross);
-    Anchor(child, across, share);
+    AnchorAt(child, across, share);
     PlaceAt(child, across, Before(padding, across) - (Both(padding, across) + child.sizeDelta[across]) * share);
 }
 

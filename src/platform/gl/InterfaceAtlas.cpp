@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Strings.h"
 #include "platform/GlyphPixels.h"
