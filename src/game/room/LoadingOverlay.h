@@ -10,12 +10,12 @@ class LoadingOverlay {
 public:
     static LoadingOverlay& Instance();
 
+    engine::Object* Overlay();  // found once, and kept
     void Show();
     void Hide();                // it fades, and is gone a second later
     void Fade(float duration);  // shows it for that many seconds
 
 private:
-    engine::Object* Overlay();
     void SetLoaded(bool loaded);
     void Later(float seconds, engine::Action action);  // unless it is shown again meanwhile
 

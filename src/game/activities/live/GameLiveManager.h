@@ -45,11 +45,14 @@ public:
     engine::Handle<engine::Object> goChatBox;
 
 private:
+    using Row = std::shared_ptr<const Milestoneset>;
+
     void FirstFrame() override;
     void FrameStep() override;
 
-    static const Milestoneset* MilestoneRow(int milestone);  // of the current customer
-    static const Milestoneset* CurrentRow();
+    static Row MilestoneRow(int milestone);  // of the current customer
+    static Row CurrentRow();
+    static float Draw(engine::Vec2 range);
     void StepViewers(const Milestoneset& row);
     void SetViewEffect(bool on);
 
@@ -63,14 +66,15 @@ private:
 
     void PrepareReply(const Milestoneset& row);
     void ShowPrompt();
+    engine::Object* PromptContent() const;
     void StartReplyTutorial();
     void CountDownPrompt();
+    void SetTexting(bool texting);
     void EndReply(int answers, int correct);
     void WindUpReply();
 
     int _lastRandomView = 0;
     int _factor = 1;
-    double _viewEffectEnd = 0;
     float LiveViewUpdateRemaining = 0;
     int LiveViewIncreaseCount = 1;
     LiveViewUpdateType _liveViewUpdate = LiveViewUpdateType::INCREASE_FAST;
@@ -80,7 +84,6 @@ private:
     int _commentViewTarget = 0;
     float _donateRemaining = 0;
     int _donateSecondsShown = -1;
-    bool _donateShown = false;
     engine::Handle<DonatePopupMenu> _donateCard;
 
     int _commentCountForReply = 0;
@@ -89,7 +92,6 @@ private:
     int maxCommentReply = 0;
     int maxBadComment = 0;
     int rewardReply = 0;
-    bool _promptShown = false;
     bool _tutorialWaits = false;
     bool _isReplying = false;
     RoomViewType prevRoomView = RoomViewType::UI;

@@ -50,6 +50,7 @@ public:
     engine::Handle<engine::Rect> banRect;
     engine::Color goodColor{0, 0, 1, 1};
     engine::Color badColor{1, 0, 0, 1};
+    engine::Event<bool> onJudged;  // whether an answer was right: for the scene's sound and movement
 
 private:
     void SetCountComment(int count);

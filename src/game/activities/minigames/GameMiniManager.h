@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Json.h"
 #include "engine/scene/Object.h"
 
 namespace game {
@@ -23,6 +24,8 @@ public:
         int Count;  // questions or photos
         float Remaining;
     };
+
+    static constexpr std::string_view ConfigKey = "config_minigames";
 
     static bool ShowTutorial();  // a minigame's tutorial runs: the mail stays, and answers do not count
     static void SetShowTutorial(bool show);
@@ -50,7 +53,7 @@ public:
     void CancelInvokeCountdownDisableMail();  // the player has opened it
 
     // Running the picked game
-    void Init();
+    void Init();  // finds the loading overlay
     void Show(double incomePerSecond, double incomePerSecondExtra, const std::string& customer, int milestone,
               int reactionNumber, std::function<void(bool)> finish);
     void Hide();
@@ -64,6 +67,9 @@ private:
     std::string MailName(std::string_view suffix) const;
     void Pick(const Minigame& game);
     void PickDueGame();
+    void ReadGames(const engine::Json& list);
+    bool Force(const Minigame& game);
+    void RestartCountdown();
     Minigame AwaitedGame(int gameIdx) const;
     engine::Routine ExpireMail();
     void CountdownDisableMail();
@@ -89,7 +95,6 @@ private:
     bool _isShowing = false;
     bool _isUnloading = false;
     std::string _sceneName;
-    engine::Handle<engine::Object> _loadingScene;
     engine::Handle<MinigameBase> _minigame;
     double _incomePerSecond = 0;
     double _incomePerSecondExtra = 0;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/graphics/Sprite.h"
 #include "game/activities/trivia/TriviaWalk.h"
 #include "game/ui/AdsPopupMenu.h"
 
@@ -49,8 +50,8 @@ public:
     engine::Handle<engine::Image> imgAvatar;
     engine::Handle<engine::Image> imgEmo;
     engine::Handle<engine::Image> imgResult;
-    std::string spriteCorrect;
-    std::string spriteIncorrect;
+    engine::SpriteRef spriteCorrect;
+    engine::SpriteRef spriteIncorrect;
     engine::Color incorrectColor{1};
     std::string strTitleCorrect = "CONGRATULATIONS";
     std::string strTitleFail = "OH NOOOO";
@@ -61,6 +62,8 @@ private:
     enum class Stage { Closed, Asking, Answered };
 
     void Created() override;
+    void EnterStage(Stage stage);
+    void Leave();
     void ShowQuestion(const Trivia& trivia);
     void ShowResult();
     void Pay(double amount);

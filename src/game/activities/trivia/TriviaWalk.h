@@ -22,6 +22,7 @@ public:
     void PutBack();  // the player leaves; a question answered right stays out
 
 private:
+    void Queue(const Trivia& trivia);
     std::string LevelLetter() const;
     void MoveLevel(int step);
     void CheckTriviaAvailable();
