@@ -126,15 +126,13 @@ private:
 
     void FirstFrame() override;
     void FrameStep() override;
-    void Paused() override;
-    void Resumed() override;
+    static void ReportClaim(OFFER_TYPE type, double amount);
     void StepBreakCountdown(float seconds);
     void ReadBreakSettings(const engine::Json& config);
     bool RandomOfferCanBeTaken() const;
 
     std::vector<std::unique_ptr<IGameAds>> _providers;
     bool _isNoAds = false;
-    bool _adOpen = false;
 
     TimedOffer _random{30};
     float _RWOutIncomeCountDown = 15;
