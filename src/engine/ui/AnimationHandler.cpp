@@ -16,7 +16,8 @@ void AnimationHandler::FirstFrame() {
         return present ? *present : Owner().Add<EventTrigger>();
     };
     if (m_animationData.contains(BUTTON_DOWN)) trigger().onPointerDown.Add(*this, &AnimationHandler::PointerDown);
-    if (m_animationData.contains(BUTTON_CLICKED)) trigger().onPointerClick.Add(*this, &AnimationHandler::PointerClicked);
+    if (m_animationData.contains(BUTTON_CLICKED))
+        trigger().onPointerClick.Add(*this, &AnimationHandler::PointerClicked);
 }
 
 void AnimationHandler::MoveOnscreen() {
@@ -32,10 +33,17 @@ void AnimationHandler::MoveOnscreen() {
 }
 
 void AnimationHandler::MoveOffscreen() {
-    if (Owner().Get<ClipPlayer>() && m_animationData.contains(FADEOUT))
+    if (!Owner().ActiveInScene())
+        Owner().SetActive(false);
+    else if (Owner().Get<ClipPlayer>() && m_animationData.contains(FADEOUT))
         PlayThenHide(FADEOUT);
     else
         Timer::AtEndOfFrame(Hide(), this);
+}
+
+// A hide is not lost when an ancestor is switched off halfway through it.
+void AnimationHandler::Deactivated() {
+    if (std::exchange(_hiding, false)) Owner().SetActive(false);
 }
 
 ClipRef AnimationHandler::Play(EVENT_ANIMATION slot) {

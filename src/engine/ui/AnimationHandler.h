@@ -18,11 +18,13 @@ public:
 
     void MoveOnscreen();  // cancels a hide that is still pending
     void MoveOffscreen();
+    bool IsMovingOff() const { return _hiding; }
 
     AnimationDictionary m_animationData;  // a slot may be absent, or hold no clip
 
 private:
     void FirstFrame() override;
+    void Deactivated() override;
     void PointerDown() { PlayThenHide(EVENT_ANIMATION::BUTTON_DOWN); }
     void PointerClicked() { PlayThenHide(EVENT_ANIMATION::BUTTON_CLICKED); }
     ClipRef Play(EVENT_ANIMATION slot);

@@ -4,7 +4,7 @@
 
 #include "engine/base/Currency.h"
 #include "engine/scene/World.h"
-#include "engine/ui/Text.h"
+#include "engine/ui/Rect.h"
 #include "game/content/EpicDatabase.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"

@@ -80,7 +80,6 @@ private:
     void UpdateX2Progress();
     void UpdateRWRandom();
     void RaiseRandomOffer();
-    void LowerRandomOffer();
     void ShowRandomAmount();
     void UpdateRWX2();
     void CheckGemNotification(int gem);

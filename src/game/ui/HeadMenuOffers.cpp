@@ -54,8 +54,8 @@ void HeadMenu::UpdateRWRandom() {
             ShowRandomAmount();
             if (_randomOfferProgress) _randomOfferProgress->SetValue(ads.RWRandomShouldActivePercent());
         } else if (ads.RWRandomShow()) {
-            Active(_randomOffer, false);
-            if (!engine::IsActive(_randomOffer)) LowerRandomOffer();
+            if (!MenuParts::IsLeaving(_randomOffer)) Active(_randomOffer, false);
+            if (!engine::IsActive(_randomOffer)) ads.SetRWRandomShow(false);
         }
     }
     if (engine::IsActive(_randomOfferFree)) ShowRandomAmount();
@@ -73,12 +73,6 @@ void HeadMenu::RaiseRandomOffer() {
                                  [image = _random](engine::Color color) { image->SetColor(color); });
     }
     Hub().GameAnalyticsManager().OfferRWRandomShow();
-}
-
-// Under a hidden group the offer cannot fade out, and would come back with the group although its time is over.
-void HeadMenu::LowerRandomOffer() {
-    engine::SetActive(_randomOffer, false);
-    Hub().GameAdsManager().SetRWRandomShow(false);
 }
 
 void HeadMenu::ShowRandomAmount() {

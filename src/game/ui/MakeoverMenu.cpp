@@ -18,6 +18,7 @@
 #include "game/services/GameAdsManager.h"
 #include "game/services/GameAnalyticsManager.h"
 #include "game/tutorial/GameTutorialManager.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/MenuParts.h"
 
@@ -108,11 +109,11 @@ void MakeoverMenu::StartMinigameTutorial() {
         (Hub().GameTutorialManager().*tutorial)();
     };
     if (game == gameInterViewId) {
-        if (!seen.Has("show_interview_tutorial")) start(&GameTutorialManager::ShowTutorialInterview);
+        if (!seen.Has(TutorialKeys::Interview)) start(&GameTutorialManager::ShowTutorialInterview);
     } else if (game == gamePhotoShootId) {
-        if (!seen.Has("show_photoShoot_tutorial"))
+        if (!seen.Has(TutorialKeys::PhotoShoot))
             start(&GameTutorialManager::ShowTutorialPhotoShoot);
-        else if (!seen.Has("show_dating_2") && GameMiniManager::ShowDating2())
+        else if (!seen.Has(TutorialKeys::SecondDate) && GameMiniManager::ShowDating2())
             start(&GameTutorialManager::ShowDating2);
     }
 }

@@ -113,7 +113,6 @@ void MenuManager::HidePreviewPopup() {
 void MenuManager::DisplayStoryPopup(int storyIdx, engine::Action cb) {
     HideForCutScene();
     storyPopup->ShowStory(storyIdx, std::move(cb));
-    storyPopup->MoveOnscreen();
 }
 
 void MenuManager::DisplayReveal(bool value, engine::Action revealCB, std::string_view buttonName) {

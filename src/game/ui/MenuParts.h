@@ -3,11 +3,8 @@
 #include <string_view>
 
 #include "engine/scene/Object.h"
-
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 
 // What several menus do to their parts. Each skips a part that the scene has left out.
 namespace game::MenuParts {
