@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,8 @@ void Shuffle(std::vector<T>& list) {
 float NormalizeAngle(float value);  // into 0 to 360
 Vec3 NormalizeRotation(Vec3 rotation);
 
+// Both stop at the ends of their type's range.
 int SaturatingAdd(int a, int b);
+std::int64_t TruncateToLong(double value);
 
 }  // namespace engine::MathUtils

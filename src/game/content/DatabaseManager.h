@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/device/Http.h"
 #include "engine/scene/Component.h"
 
 namespace game {
@@ -31,8 +33,16 @@ public:
 private:
     static constexpr const char* BuiltInVariant = "B";
 
-    engine::Routine GetEconomyText(std::string customer);
+    struct Download {
+        std::string customer;
+        std::string url;
+        std::shared_ptr<const engine::WebRequest> request;
+    };
 
+    void RequestEconomyText(const std::string& customer);
+    void FrameStep() override;
+
+    std::vector<Download> _downloads;
     std::string _economyVariant = BuiltInVariant;
     bool _isChangeC1Data = false;
 };

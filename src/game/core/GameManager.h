@@ -7,6 +7,7 @@
 namespace engine {
 class Camera;
 class CameraDirector;
+class ResourceManager;
 }  // namespace engine
 
 namespace game {
@@ -30,7 +31,6 @@ class GameSoundManager;
 class GameState;
 class GameTutorialManager;
 class MenuManager;
-class ResourceManager;
 class RoomManager;
 class SaveManager;
 class TriviaManager;
@@ -61,7 +61,7 @@ public:
     game::GamePNManager& GamePNManager() const { return *_notifications; }
     game::GameConfigManager& GameConfigManager() const { return *_config; }
     game::GameOfflineEarningManager& GameOfflineEarningManager() const { return *_offlineEarning; }
-    game::ResourceManager& ResourceManager() const { return *_resources; }
+    engine::ResourceManager& ResourceManager() const { return *_resources; }
     game::GameLiveManager& GameLiveManager() const { return *_live; }
     game::ExchangeDatabase& ExchangeDatabase() const { return *_exchange; }
     game::GameReviewManager& GameReviewManager() const { return *_review; }
@@ -84,6 +84,7 @@ private:
     void Created() override;
     void FirstFrame() override;
     void Resumed() override;
+    void Destroyed() override;
     int StepOrder() const override { return -100; }
 
     void TakeManagers();
@@ -113,12 +114,13 @@ private:
     game::GameMiniManager* _minigames = nullptr;
     game::GameEventManager* _event = nullptr;
     std::unique_ptr<game::GameConfigManager> _config;
-    std::unique_ptr<game::ResourceManager> _resources;
+    std::unique_ptr<engine::ResourceManager> _resources;
     std::unique_ptr<game::ExchangeDatabase> _exchange;
     engine::Handle<engine::Camera> _mainCamera;
     engine::Handle<engine::CameraDirector> _cameraDirector;
     double _offlineTimeSeconds = 0;
     bool _isCheatEnable = false;
+    bool _frameRateConfigured = false;
 };
 
 inline GameManager& Hub() {
