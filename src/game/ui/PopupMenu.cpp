@@ -1,5 +1,6 @@
 #include "game/ui/PopupMenu.h"
 
+#include <fmt/core.h>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -21,7 +22,7 @@ struct Countdowns {
 };
 
 std::string TipWith(float seconds) {
-    return std::string(Tip) + " (" + engine::Currency::WholeFormat(seconds) + ")";
+    return fmt::format("{} ({})", Tip, engine::Currency::WholeFormat(seconds));
 }
 
 }  // namespace

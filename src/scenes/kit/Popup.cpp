@@ -31,7 +31,7 @@ PopupParts Popup(Widget parent, std::string name, const PopupStyle& style) {
     const Widget dimmer = Blocker(root, "Dimmer");
     const Widget card = Card(root, "Card").Centre(style.size.x, style.size.y).Radius(60);
     card.Get<engine::Image>().box.edge = 16;
-    const Widget body = Group(card, "Body").Fill(50, style.title.empty() ? 50 : 100, 50, 50);
+    const Widget body = Group(card, "Inside").Fill(50, style.title.empty() ? 50 : 100, 50, 50);
     if (!style.title.empty()) AddRibbon(card, style);
     if (style.closeButton) CloseButton(card);
     return {root, dimmer, card, body};
@@ -54,7 +54,10 @@ RewardButtons AddRewardButtons(Widget parent, game::AdsPopupMenu& menu, std::str
     const Widget claim = RewardButton(row, "Claim", "Claim", Theme::Violet);
     const Widget watch = RewardButton(row, "Watch", "🎬 Watch", Theme::Green);
     const auto sticker = [&](std::string name, std::string text, engine::Color color, float width) {
-        return Tag(watch, std::move(name), std::move(text), color, 34).TopRight(-16, -28, width, 62).Border(5, Theme::White).Rotate(-8);
+        return Tag(watch, std::move(name), std::move(text), color, 34)
+            .TopRight(-16, -28, width, 62)
+            .Border(5, Theme::White)
+            .Rotate(-8);
     };
     menu.reward = watch;
     menu.rewardAvailable = sticker("Available", std::move(factor), Theme::Pink, 100).Playing(Clips::Pulse(1.12f));

@@ -26,7 +26,7 @@ struct PopupParts {
     Widget root;
     Widget dimmer;  // "Dimmer": give it an OnClick for tap-to-continue
     Widget card;    // "Card"
-    Widget body;    // "Card/Body": the card within its margins (50 a side), below the ribbon (100 from the top)
+    Widget body;    // "Card/Inside": the card within its margins (50 a side), below the ribbon (100 from the top)
 
     Widget Title() const { return card.Child("Ribbon/Text"); }
     Widget Close() const { return card.Child("Close"); }
