@@ -17,6 +17,7 @@ public:
     void Create(int key, const std::string& icon, const FocusingData& room, engine::Action click);  // once a task
     void Collapse();  // closes the groups and their views
     void Clear();
+    bool IsGroupOpen() const;
 
     // Set in the scene.
     engine::Handle<engine::Object> m_iconOnscreenTemplate;

@@ -17,16 +17,16 @@ namespace engine {
 class MeshRenderer;
 class Rect;
 class ScrollView;
+class Timeline;
 }  // namespace engine
 
 namespace game {
 
 class EconomyItem;
 class InputHandler;
-struct Dataset;
-struct InfoDatabase;
+class Dataset;
+class InfoDatabase;
 enum class UnlockType;
-enum class UpgradeType;
 
 // A catalogue tab: lists the current customer's tasks of one catalogue as cards, sells their levels, and applies a
 // finished task to the room. The three tabs differ only in how they find, show and remove things in the scene.
@@ -40,8 +40,8 @@ public:
     double GetTotalCost(const Dataset& task, int begin, int amount) const;  // what a card shows
     double GetIncomeEpicUpgrade(const Dataset& task, int index) const;
     double MoneyPerSecond() const;
-    static bool IsUpgrade(std::string_view type, UpgradeType kind);
     static bool TaskFinished(const InfoDatabase& info, int level, int deco);
+    static bool IsDone(const std::string& customer, const InfoDatabase& info);  // saved as complete, or finished
     std::vector<std::string> DataUnlocked(int key) const;  // the names of the tasks that hold it back
     bool Finished() const;
     bool MilestoneFinished() const;
@@ -91,10 +91,10 @@ public:
     void ShowUnlockReward(int key, UnlockType type, const engine::Action& rewarded);
     void SetComplete(EconomyItem* card, const Row& task);
     void CustomerTaskComplete(engine::Rect* from, const engine::Action& callback);
-    void DisplayTheCutscene(bool value, int task, bool showFS, engine::Object* playable);
+    void DisplayTheCutscene(bool value, int task);
     void ShowStoryCutscene(const engine::Action& callback);
     void AttractiveInputSupport(bool on);
-    bool IsBusy() const { return _currentItem || _inCutscene; }
+    bool IsBusy() const { return _currentItem || _inCutscene || m_icons.IsGroupOpen(); }
 
     // Choosing an option.
     void ButtonOnscreenClicked(const Row& task);
@@ -147,8 +147,9 @@ protected:
     static void UpdateTextureItemChange(engine::MeshRenderer* renderer, const MaterialSet& set, std::string_view name,
                                         int index);
     void StartRemovalScene(const ItemRef& item, const engine::Action& play);  // after the story row that is due
-    void EndRemoval(const ItemRef& item, engine::Object* playable = nullptr);
+    void EndRemoval(const ItemRef& item);
     void After(float seconds, engine::Action step);
+    void BeforeEndOf(const engine::Timeline& timeline, engine::Action step);
 
     std::vector<ItemRef> _roomItem;  // one for each map, in table order
 
@@ -167,21 +168,25 @@ private:
     int StepOrder() const override { return -1; }  // before the tutorial director, which points at cards
 
     void Init();
+    ItemRef Bind(const InfoDatabase& info);
     ItemRef ItemOf(std::string_view map) const;
     engine::Action WhileLoaded(engine::Action step);  // the step is dropped once the data has been cleared
+    void BindCard(const Row& task, EconomyItem& card);
     void ScrollTo(float position, float seconds);
 
-    int BuyLevels(const Dataset& task, int count);
+    void RefreshCards() { UpdateUIBuy(false); }
+    void BuyLevels(const Dataset& task, EconomyItem& card);
     void UpdateUIBuy(const Row& task, EconomyItem& card);
     Income IncomeAt(const Dataset& task, int level) const;
 
+    static std::string TypeName(const InfoDatabase& info);
     void MarkLastLevel(const Row& task, ItemSet& item, EconomyItem& card);
     void HandleUnlock(const Row& task, EconomyItem& card);
     void HandleTaskComplete(const ItemRef& item);
     void LeaveCutscene(bool showFS);
 
     void OpenChoice(const ItemRef& item);
-    void DropChoice();
+    void RestoreChoice(ItemSet& item);
 
     std::string _catalogue;
     Room _room;
@@ -192,6 +197,8 @@ private:
     bool _needToRefill = false;
     bool _initData = false;
     int _clears = 0;
+    mutable double _income = 0;
+    mutable std::uint64_t _incomeRevision = 0;  // of the state that it was summed from
     engine::Tween _scrollTween;
     engine::Handle<InputHandler> _inputHandler;
 

@@ -20,7 +20,7 @@ class Text;
 
 namespace game {
 
-struct InfoDatabase;
+class InfoDatabase;
 enum class UnlockType;
 enum class UpgradeType;
 
@@ -53,9 +53,9 @@ public:
     double Cost() const;
     int ID() const;
     const std::string& Collect() const;
-    const std::string& Type() const;
+    UpgradeType Type() const;
     int GetMilestone() const;
-    bool IsType(UpgradeType type) const;
+    bool IsType(UpgradeType type) const { return Type() == type; }
     bool IsLocked() const { return _currentStatus == Status::Locked; }
     bool IsUnlocked() const { return _currentStatus == Status::Unlocked; }
     bool IsCompleted() const { return _currentStatus == Status::Complete; }
@@ -103,6 +103,7 @@ public:
     engine::Handle<engine::Object> m_Highlight;
     engine::Color m_UpgradeInteractable{1};
     engine::Color m_UpgradeUninteractable{1};
+    engine::Handle<engine::ClipPlayer> m_UpgradeAnimation;  // when a press has bought something
     engine::Handle<engine::ClipPlayer> m_HideAnimation;
 
 private:

@@ -20,8 +20,9 @@ private:
     void ApplySavedRemoval(ItemSet& item) override;
     void PlayRemoval(const ItemRef& item) override;
     void PutMaterial(ItemSet& item, const engine::MaterialRef& material) override;
-    void PlayAnimatedRemoval(const ItemRef& item);
-    void RemoveItem(const ItemRef& item);
+    void PlayAnimation(const ItemRef& item);
+    void PlayLayerTimeline(const ItemRef& item);
+    void FinishRemoval(const ItemRef& item);
 };
 
 }  // namespace game

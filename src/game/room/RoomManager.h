@@ -113,7 +113,6 @@ private:
     void FirstFrame() override;
     void FrameStep() override;
 
-    bool TabsLoaded() const;
     bool TabsFinished() const;
     bool IsIdle() const;
     void RebuildTabs();
@@ -124,7 +123,7 @@ private:
     void MapRoomScene();
     void BeginChapter(bool firstStart);
 
-    void UpdateRoom(FocusingData& focusing, bool value, bool updateArchive);
+    void UpdateRoom(FocusingData& room, bool value, bool updateArchive);
     void ShowCurrentRoom();
 
     void MapLivingRoom();
@@ -141,6 +140,7 @@ private:
     void CheckShowRevealCustomer();
     void PlayFirstReveal();
     void FirstRevealStopped();
+    void PlayRevealTimeline(engine::Timeline& timeline);
     void DisplayReveal(bool value);
     void HandleCatalogFinished();
     void AwaitSecondDate();

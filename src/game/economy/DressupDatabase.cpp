@@ -1,0 +1,79 @@
+#include "game/economy/DressupDatabase.h"
+
+#include "engine/base/Strings.h"
+#include "engine/device/System.h"
+#include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/World.h"
+
+namespace game {
+
+using engine::Contains;
+
+namespace {
+
+constexpr float RemovalSeconds = 1;
+
+void ClearTexture(const engine::Object* object, const std::string& property) {
+    if (auto* renderer = object ? object->GetBelow<engine::MeshRenderer>() : nullptr)
+        renderer->SetTexture(property, nullptr);
+}
+
+}  // namespace
+
+void DressupDatabase::BindParts(ItemSet& item) {
+    BindModels(item, "", "Remove01");
+    item.camView = engine::Find("Archive/" + item.map + "/CamView");
+}
+
+bool DressupDatabase::CanApply(const ItemSet& item) const {
+    return item.go || Contains(item.map, "All");
+}
+
+void DressupDatabase::SpawnDeco(ItemSet& item, int index) {
+    index = std::max(index, 0);
+    if (ShowModel(item, index))
+        RunSelectedHook(item, index);
+    else if (item.go)
+        engine::TheDevice().system.Log(item.go->Name() + " is missing index = " + std::to_string(index));
+}
+
+void DressupDatabase::ApplySavedRemoval(ItemSet& item) {
+    const auto& [layer, extraLayer] = item.remove;
+    if (Contains(item.map, "All")) {
+        RemoveFromAll(item.map);
+    } else if (const MaterialSet* set = MaterialsOf(item)) {
+        UpdateTextureItem(item, *set, false);
+    } else if (Contains(item.map, "Remove01") && extraLayer) {
+        extraLayer->SetActive(false);
+        if (!layer) ShowBaseModel(item);
+    } else if (layer) {
+        layer->SetActive(false);
+        ShowBaseModel(item);
+    }
+}
+
+// "All" takes every old layer away; "All_Dirt_Null" clears the texture "_Dirt" on each of them instead.
+void DressupDatabase::RemoveFromAll(const std::string& map) {
+    const auto parts = engine::Split(map, '_');
+    for (const ItemRef& item : _roomItem) {
+        if (!item->remove[0]) continue;
+        if (!Contains(map, "Null")) {
+            item->remove[0]->SetActive(false);
+            ShowBaseModel(*item);
+        } else if (parts.size() == 3) {
+            ClearTexture(item->remove[0], "_" + parts[1]);
+            ClearTexture(item->items[0], "_" + parts[1]);
+        }
+    }
+}
+
+void DressupDatabase::PlayRemoval(const ItemRef& item) {
+    StartRemovalScene(item, [this, item] {
+        After(RemovalSeconds, [this, item] {
+            ApplySavedRemoval(*item);
+            EndRemoval(item);
+        });
+    });
+}
+
+}  // namespace game
