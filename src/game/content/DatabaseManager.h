@@ -13,6 +13,8 @@ namespace game {
 // Fills the content tables, and reloads the chapters when the configuration or a download asks for it.
 class DatabaseManager : public engine::Component {
 public:
+    static std::vector<std::string> BuiltInCustomers() { return {"C1", "C2", "C3"}; }
+
     void Load();  // the chapters and the live stream's texts
     void LoadEpic();
     void LoadMission();
@@ -28,7 +30,7 @@ public:
     static const std::string& BaseURL();                                   // ends in "/"; empty for no downloads
 
     // In chapter order. One whose text is missing is listed all the same: ask MainDatabase::ExistCustomer.
-    std::vector<std::string> m_customers{"C1", "C2", "C3"};
+    std::vector<std::string> m_customers = BuiltInCustomers();
 
 private:
     static constexpr const char* BuiltInVariant = "B";
