@@ -45,7 +45,7 @@ private:
     int TopLevel() const;
 
     std::string _itemKey;
-    const EpicDataSet* _set = nullptr;  // the table lasts for the run
+    std::shared_ptr<const EpicDataSet> _set;  // none until the row is bound
 };
 
 }  // namespace game

@@ -25,7 +25,7 @@ constexpr int MostFlyingGems = 10;
 constexpr float SecondsBetweenGems = 0.1f;
 
 UserProperties& Progress() {
-    return Hub().GameState().UserProperties;
+    return Hub().GameState().userProperties;
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ private:
     void FlyGems(int gems);
     void GemArrived();
 
-    const MissionDataSet* _set = nullptr;  // none until bound; the table lasts for the run
+    std::shared_ptr<const MissionDataSet> _set;  // none until the row is bound
     engine::Action _callBack;
 };
 

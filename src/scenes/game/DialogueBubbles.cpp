@@ -1,0 +1,69 @@
+#include "game/tutorial/GameTutorialManager.h"
+#include "game/tutorial/StoryTouchPopupMenu.h"
+#include "scenes/game/StoryParts.h"
+#include "scenes/kit/Kit.h"
+
+namespace scenes {
+namespace {
+
+using engine::Ease;
+using engine::Vec2;
+
+constexpr float BoxBottom = 90;
+constexpr Vec2 BoxSize{1040, 400};  // the artwork's, with room for the spikes of a shout
+constexpr float AvatarSize = 440;
+
+// `side` is -1 for the left and 1 for the right.
+engine::ClipRef Entrance(const std::string& name, float side) {
+    return engine::MakeClip({.name = name,
+                             .tracks = {
+                                 {"", "alpha", {{0, 0.0f}, {0.15f, 1.0f}}},
+                                 {"Avatar", "move", {{0, Vec2(side * 260, -60)}, {0.35f, Vec2(0), Ease::OutBack}}},
+                                 {"Box", "stretch", {{0, 0.85f}, {0.3f, 1.0f, Ease::OutBack}}},
+                             }});
+}
+
+engine::ClipRef NextLine() {
+    return engine::MakeClip({.name = "Next",
+                             .tracks = {
+                                 {"", "alpha", {{0, 1.0f}}},
+                                 {"Avatar", "move", {{0, Vec2(0, -50)}, {0.3f, Vec2(0), Ease::OutBack}}},
+                                 {"Box", "stretch", {{0, 0.95f}, {0.25f, 1.0f, Ease::OutBack}}},
+                             }});
+}
+
+void AddBubble(Widget parent, const std::string& name, float side, engine::Color nameColor) {
+    const Widget root = Group(parent, name).Hidden().WithClip(NextLine()).WithClip(Entrance(name, side));
+    auto& bubble = root.Add<game::StoryTouchPopupMenu>();
+    root.Clickable("page").OnClick(bubble, &game::StoryTouchPopupMenu::OnClicked);
+    root.Get<engine::Button>().pressedScale = 1;
+
+    // She stands behind the box, which hides where her picture ends.
+    bubble.m_Avatar =
+        Picture(root, "Avatar").BottomCentre(BoxBottom + BoxSize.y - 70, AvatarSize, AvatarSize).Shift(side * 290, 0);
+
+    const Widget box = Group(root, "Box").BottomCentre(BoxBottom, BoxSize.x, BoxSize.y);
+    bubble.m_Talk = Picture(box, "Talk");
+    const Widget arrow = Picture(box, "Arrow").TopCentre(-62, 120, 110).Shift(side * 20, 0);
+    arrow.Rect().scale.x = -side;
+    bubble.m_Arrow = arrow;
+
+    const Widget tag = Tag(box, "Name", "", nameColor, 44).TopCentre(-10, 260, 76).Shift(side * 290, 0);
+    bubble.m_CharacterName = tag.Child("Text");
+    bubble.m_Conversion = Label(box, "Page", "", 48).Fill(84, 84, 84, 104).AlignLeft();
+    bubble.m_tipsTxt = Label(box, "Tips", "Tap to Continue", Theme::SmallText, Theme::SoftInk)
+                           .BottomRight(96, 58, 420, 44)
+                           .AlignRight()
+                           .Playing(Clips::Bob(5));
+}
+
+}  // namespace
+
+void BuildDialogueBubbles(const GameSceneParts& parts) {
+    const Widget root = Group(parts.dialogue, "Bubbles").Hidden();
+    AddBubble(root, "Left", -1, Theme::Pink);
+    AddBubble(root, "Right", 1, Theme::Violet);
+    parts.Manager<game::GameTutorialManager>().m_dialogueRoot = root;
+}
+
+}  // namespace scenes
