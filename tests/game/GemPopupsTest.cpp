@@ -1,0 +1,103 @@
+#include "StoryFixture.h"
+#include "game/content/EpicDatabase.h"
+#include "game/content/MissionDatabase.h"
+
+namespace {
+
+class GemPopups : public test::StoryFixture {
+protected:
+    static int Gems() { return State().Procession.Gem; }
+    void Open(void (game::MenuManager::*display)()) {
+        (Menus().*display)();
+        Step(0.8);
+    }
+};
+
+TEST_F(GemPopups, AMissionPaysEachLevelOnceAndThenIsDone) {
+    StartWithoutStory();
+    const auto mission = game::MissionDatabase::Get().front();
+    const std::string id = mission->GetInfo().ID();
+    Open(&game::MenuManager::DisplayMissionPopup);
+    Tap(id + "/Claim");
+    EXPECT_EQ(Gems(), 0);
+
+    int paid = 0;
+    for (int level = 0; level < mission->GetInfo().MaxLevel(); ++level) {
+        const int target = static_cast<int>(mission->GetCostDatabase(level));
+        State().userProperties.ResetMissionProcessTimes(id, target);
+        engine::Find("Missions")->SetActive(false);
+        Open(&game::MenuManager::DisplayMissionPopup);
+        EXPECT_TRUE(Sees(std::to_string(target) + "/" + std::to_string(target)));
+        EXPECT_FALSE(Sees("[times]"));
+        driver->Tap(Control(id + "/Claim")->at);
+        if (const auto again = Control(id + "/Claim")) driver->Tap(again->at);
+        paid += static_cast<int>(mission->GetIncomeDatabase(level));
+        EXPECT_EQ(Gems(), paid) << level;
+    }
+    EXPECT_TRUE(Control(id + "/Done"));
+    EXPECT_FALSE(Control(id + "/Claim"));
+}
+
+TEST_F(GemPopups, ClosingTheMissionsWithEnoughGemsLeadsToTheFirstEpicOnce) {
+    StartWithoutStory();
+    const auto visitMissions = [&] {
+        Open(&game::MenuManager::DisplayMissionPopup);
+        Tap("Missions/Card/Close");
+        return Director().IsTutorialShowing();
+    };
+    EXPECT_FALSE(visitMissions());
+    Menus().AddGem(100'000);
+    EXPECT_TRUE(visitMissions());
+    Tap("EpicButton");
+    Tap("E1/Buy");
+    EXPECT_EQ(State().GetEpicLevel("E1"), 1);
+    Tap("Epics/Card/Close");
+    EXPECT_FALSE(visitMissions());
+}
+
+TEST_F(GemPopups, AnEpicCostsItsPriceUpToItsLastLevel) {
+    StartWithoutStory();
+    const auto epic = game::EpicDatabase::Get("E1");
+    Open(&game::MenuManager::DisplayEpicUpgradePopup);
+    for (int level = 1; level < epic->GetInfo().MaxLevel(); ++level) {
+        Menus().AddGem(static_cast<int>(epic->GetCostDatabase(level)) - 1);
+        Tap("E1/Buy", 0.1);
+        EXPECT_EQ(State().GetEpicLevel("E1"), level - 1);
+        Menus().AddGem(1);
+        Tap("E1/Buy", 0.1);
+        EXPECT_EQ(State().GetEpicLevel("E1"), level);
+        EXPECT_EQ(Gems(), 0);
+    }
+    EXPECT_FALSE(Control("E1/Buy"));
+
+    Tap("Epics/Card/Close");
+    State().Reset();
+    Open(&game::MenuManager::DisplayEpicUpgradePopup);
+    ASSERT_TRUE(Control("E1/Buy")) << "a reset takes the levels away";
+    EXPECT_TRUE(Control("E1/Buy")->enabled);
+}
+
+TEST_F(GemPopups, TheShopPaysSecondsOfIncomeForGems) {
+    SeedSave(R"({"Tasks": [{"ID": 1, "Customer": "C1", "Level": 3}]})");
+    SeedConfig(R"({"config_product": {"exchange": [
+        {"packageID": 7, "display": "a while", "price": 150.7, "value": 1000, "label": 9},
+        {"packageID": 7, "display": "repeated", "price": 1, "value": 1}]}})");
+    StartWithoutStory();
+    const double income = State().TotalMoneyPerSecond();
+    ASSERT_GT(income, 0);
+    Menus().AddGem(150);
+    Open(&game::MenuManager::DisplayHardCurrencyPopup);
+    EXPECT_TRUE(Sees("a while"));
+    EXPECT_FALSE(Sees("repeated"));
+
+    const double before = State().GetMoney();
+    Tap("Package1/Buy", 0);
+    EXPECT_EQ(Gems(), 150);
+    Menus().AddGem(1);
+    Tap("Package1/Buy", 0);
+    EXPECT_EQ(Gems(), 1);
+    EXPECT_NEAR(State().GetMoney() - before, 1000 * income, income);
+    EXPECT_EQ(Events("softcurrency_buy").size(), 2U);
+}
+
+}  // namespace
