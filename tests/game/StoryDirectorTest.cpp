@@ -49,7 +49,7 @@ TEST_F(StoryDirector, PlaysTheOpeningRowsByTaps) {
     }
     Tap("Right");
     EXPECT_EQ(Director().CurrentStage(), StoryState::S3) << "the preview comes first";
-    driver->Back();
+    Tap("PreviewPopup/Dimmer");
     Step(1);
     ASSERT_EQ(Director().CurrentStage(), StoryState::S4);
 

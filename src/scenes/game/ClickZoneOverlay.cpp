@@ -74,7 +74,10 @@ Widget AddZone(Widget parent) {
     const Widget mask = Group(zone, "Mask");
     mask.Add<engine::CanvasGroup>().alpha = 0.7f;  // what is talked about can still be made out
     Spotlight(mask, "BG");
-    Panel(zone, "Ring", engine::Color(0), Theme::Radius + 8).Fill(-10).Border(10, Theme::Gold).Add<engine::CanvasGroup>();
+    Panel(zone, "Ring", engine::Color(0), Theme::Radius + 8)
+        .Fill(-10)
+        .Border(10, Theme::Gold)
+        .Add<engine::CanvasGroup>();
 
     const Widget point = Group(zone, "Point").Centre(0, 0);
     const Widget hand = Group(point, "Beckoner").Centre(HandSize, HandSize);
@@ -100,8 +103,9 @@ game::GameTutorialManager::Lines ReadLines(const engine::Json& list) {
 
 // The mail button, then the opened invitation's Accept.
 game::GameTutorialManager::Targets InvitationTargets(const game::MenuManager& menus, const std::string& game) {
-    engine::Object& accept = *menus.m_minigames->Child(game + "/Open")->FindBelow("Accept");
-    return {engine::RectOf(menus.makeoverMenu->m_MailButton->Owner()), engine::RectOf(accept)};
+    const game::PopupMenu* opened = menus.GetMinigamesPopup(game + "/Open");
+    const engine::Object* accept = opened ? opened->Owner().FindBelow("Accept") : nullptr;
+    return {engine::RectOf(menus.makeoverMenu->m_MailButton->Owner()), accept ? accept->Get<engine::Rect>() : nullptr};
 }
 
 }  // namespace

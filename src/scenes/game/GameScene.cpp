@@ -24,6 +24,10 @@
 #include "game/tutorial/GameTutorialManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/OptionalPopupMenu.h"
+#include "scenes/game/CrossPromotion.h"
+#include "scenes/game/DebugScreens.h"
+#include "scenes/game/GemPopups.h"
+#include "scenes/game/StoryParts.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/MenuScreens.h"
 #include "scenes/menus/OptionChooser.h"
@@ -111,11 +115,18 @@ void BuildGameScene(engine::Scene& scene) {
     AddDecoChooser(parts);
 
     // The catalogues, the story and the activities.
+    BuildDialogueBubbles(parts);
+    BuildStoryScreens(parts);
+    BuildStoryChooser(parts);
+    BuildGemPopups(parts);
+    BuildCrossPromotion(parts);
+    BuildDebugScreens(parts);
 
     // These come last, as they may open over any other popup.
     BuildShowPopups(parts);
     BuildOfferPopups(parts);
     BuildNoticePopups(parts);
+    BuildClickZone(parts);
 }
 
 }  // namespace scenes
