@@ -14,7 +14,6 @@ private:
     void Activated() override;
     void AfterFrame() override;
     int StepOrder() const override { return 100; }  // after whatever moves the views
-    void Follow(float seconds);
 
     Handle<VirtualCamera> _followed;
     Viewpoint _from;

@@ -17,6 +17,8 @@ void LoadModel(std::string_view path, Object& parent);  // "models/C1/scene.json
 struct Model {
     std::unique_ptr<Object> top;
     std::vector<MaterialRef> materials;
+
+    MaterialRef FindMaterial(std::string_view name) const;
 };
 const Model& ReadModel(std::string_view path);  // once in a run
 

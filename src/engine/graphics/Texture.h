@@ -17,7 +17,6 @@ public:
     explicit Texture(std::string_view text);
 
     const std::string& Text() const { return _text; }
-    const std::vector<std::string>& Colors() const { return _colors; }
     std::string File(const Frames& frames = {}) const;  // frame 0 stands in for one that has no file
     std::string Recolor(std::string svg) const;
 

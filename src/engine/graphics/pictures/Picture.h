@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/base/Math.h"
+
+namespace engine {
+
+// How to take a picture of a model; docs/models.md says what each field means.
+struct Picture {
+    template <class T>
+    struct Setting {
+        std::string node;
+        std::string name;
+        T value;
+    };
+
+    std::string model;
+    std::vector<std::string> only;
+    std::vector<std::string> hide;
+    std::vector<std::string> show;
+    std::vector<std::pair<std::string, int>> choices;
+    std::vector<std::pair<std::string, std::string>> materials;
+    std::vector<Setting<std::string>> textures;
+    std::vector<Setting<int>> frames;
+    std::vector<std::pair<std::string, float>> parameters;
+    float time = 0.5f;
+
+    Vec2 view{15, 8};
+    std::vector<std::string> focus;
+    float zoom = 1;
+    std::optional<Vec3> centre;
+    float span = 1;
+    std::string camera;
+    float aspect = 1;
+    Color background{0};
+};
+
+}  // namespace engine
