@@ -18,7 +18,10 @@ Viewpoint Between(const Viewpoint& from, const Viewpoint& to, float t) {
 }  // namespace
 
 VirtualCamera* CameraDirector::ActiveVirtualCamera() const {
-    return Running<VirtualCamera>::Last();
+    VirtualCamera* active = nullptr;
+    for (VirtualCamera* camera : Running<VirtualCamera>::All())
+        if (!active || camera->priority >= active->priority) active = camera;
+    return active;
 }
 
 void CameraDirector::Activated() {

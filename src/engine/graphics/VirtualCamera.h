@@ -16,6 +16,7 @@ public:
     Channel FindChannel(std::string_view property) override;
 
     Lens lens;
+    int priority = 0;            // a higher one wins, whenever it was activated
     float blendSeconds = 0.7f;   // of the glide to this view; 0 cuts
     std::optional<Vec3> lookAt;  // in the space of the object's parent; without it the object's rotation holds
     std::string follow;          // a node of any loaded scene to look at; `lookAt` is then an offset from it

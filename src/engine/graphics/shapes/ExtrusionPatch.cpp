@@ -2,6 +2,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <utility>
 
 #include "engine/graphics/shapes/Patch.h"
 #include "engine/graphics/shapes/Spline.h"
@@ -105,7 +106,8 @@ Patch Tessellate(const Extrusion& extrusion, float tolerance) {
     for (const Vec2 level : {Vec2(0, half), Vec2(bevel, half - bevel), Vec2(bevel, bevel - half), Vec2(0, -half)}) {
         for (size_t at = 0; at <= count; ++at) {
             const Vec2 point = outline[at % count];
-            const Vec2 way = Unit(Unit(point - outline[(at + count - 1) % count]) + Unit(outline[(at + 1) % count] - point));
+            const Vec2 way =
+                Unit(Unit(point - outline[(at + count - 1) % count]) + Unit(outline[(at + 1) % count] - point));
             const Vec2 out(way.y, -way.x);
             // The faces lean outwards a little, which gives them a soft, padded shading.
             const Vec3 normal = level.x > 0 ? Vec3(out, 0) : Vec3(out * 0.25f, glm::sign(level.y));
