@@ -1,0 +1,108 @@
+#include "MenuFixture.h"
+#include "engine/ui/Rect.h"
+#include "game/content/EpicDatabase.h"
+#include "game/room/RoomManager.h"
+#include "game/ui/HeadMenu.h"
+#include "game/ui/MakeoverMenu.h"
+
+namespace game {
+namespace {
+
+using MainScreenTest = test::MenuFixture;
+
+TEST_F(MainScreenTest, SliderPicksTheViewFromThePressAndItsPlace) {
+    Start();
+    const auto press = [&](double seconds, float pixelsUp) {
+        engine::Vec2 at = Control("Grip").value().at;
+        driver->Down(at);
+        at.y -= pixelsUp;
+        driver->Move(at);
+        Step(seconds);
+        driver->Up(at);
+        Step(0.7);
+        return Hub().RoomManager().RoomView();
+    };
+    EXPECT_EQ(press(0.1, 0), RoomViewType::Full);
+    EXPECT_EQ(press(0.1, 0), RoomViewType::UI);
+    EXPECT_EQ(press(0.6, 60), RoomViewType::Mini);
+    EXPECT_EQ(press(0.6, 0), RoomViewType::Full);
+}
+
+TEST_F(MainScreenTest, EagerTappingBringsAutoTapWhichRestsInTheSettings) {
+    SeedConfig(R"({"config_ads": {"autoTapDelta": 1000}})");
+    Start();
+    Step(46);
+    Menus().DisplayMoneyGet(true);
+    for (int taps = 0; taps < 3; ++taps) Tap("MoneyButton", 0.2);
+    EXPECT_FALSE(Control("AutoTapOffer"));
+    Tap("MoneyButton");
+    Tap("AutoTapOffer", 5);
+    EXPECT_NEAR(static_cast<double>(Events("click_money").size()), 4 + 5 * 6, 1);
+    EXPECT_EQ(State().userProperties.GetMissionProcessTimes("M8"), 4);
+
+    Tap("SettingButton");
+    const float remaining = Ads().AutoTapRemaining();
+    Step(2);
+    EXPECT_EQ(Ads().AutoTapRemaining(), remaining);
+}
+
+TEST_F(MainScreenTest, InstantMoneyIsPaidOnceAndDoesNotOutstayACutScene) {
+    Start();
+    ASSERT_TRUE(WaitFor("RandomOffer", 35));
+    Step(1);
+    const auto take = [] { Menus().headMenu->RandomOfferClicked(); };
+    EXPECT_EQ(Paid(take), 20 * State().TotalMoneyPerSecond());
+    Step(0.05);
+    EXPECT_EQ(Paid(take), 0) << "it is fading out";
+
+    Step(1);
+    ASSERT_TRUE(WaitFor("RandomOffer", 35));
+    Menus().DisplayGroup(VISIBLE_GROUP_TYPE::cut_scene, true, false, false);
+    Step(11);
+    Menus().DisplayGroup(VISIBLE_GROUP_TYPE::cut_scene, false, false, false);
+    EXPECT_FALSE(Menus().RewardRandom()->ActiveInScene());
+}
+
+TEST_F(MainScreenTest, GemBadgeFollowsTheCheapestEpic) {
+    Start();
+    double cheapest = 1e9;
+    for (const EpicRef& epic : EpicDatabase::Get()) cheapest = std::min(cheapest, epic->GetCostDatabase(1));
+    const engine::Object& badge = *Menus().headMenu->_gemNotification;
+    Menus().AddGem(static_cast<int>(cheapest) - 1);
+    EXPECT_FALSE(badge.ActiveSelf());
+    Menus().AddGem(1);
+    EXPECT_TRUE(badge.ActiveSelf());
+    Menus().AddGem(-1);
+    EXPECT_FALSE(badge.ActiveSelf());
+}
+
+TEST_F(MainScreenTest, MilestoneSegmentsShareTheBarByTasksAndGetTheirStars) {
+    Start();
+    const float bar = Menus().headMenu->_milestoneContent->Size().x;
+    EXPECT_NEAR(Menus().MilestoneRect(0)->Size().x, bar * 3 / static_cast<float>(Hub().RoomManager().NumberTask()),
+                0.1);
+    Menus().UpdateMilestoneGroupStatus(1);
+    for (const int milestone : {0, 1}) {
+        const engine::Object& segment = Menus().MilestoneRect(milestone)->Owner();
+        EXPECT_EQ(segment.Child("Done")->ActiveSelf(), milestone == 0);
+        EXPECT_EQ(segment.Child("Makeup")->ActiveSelf(), milestone == 1);
+    }
+}
+
+TEST_F(MainScreenTest, LockedRoomRefusesAndResetAsksFirst) {
+    Start();
+    Tap("DressupButton");
+    EXPECT_TRUE(Hub().RoomManager().IsRoom(Room::Makeup));
+
+    Tap("SettingButton");
+    Tap("Restart/Reset");
+    Tap("Keep");
+    EXPECT_EQ(State().GetTaskLevelReal(1), 5);
+    Tap("Restart/Reset");
+    Tap("Confirm", 2);
+    EXPECT_LE(State().GetTaskLevelReal(1), 1);
+    EXPECT_FALSE(Sees("Settings"));
+}
+
+}  // namespace
+}  // namespace game

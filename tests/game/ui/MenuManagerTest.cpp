@@ -1,0 +1,168 @@
+#include "MenuFixture.h"
+#include "game/activities/minigames/GameMiniManager.h"
+#include "game/content/MissionDatabase.h"
+#include "game/room/RoomManager.h"
+#include "game/ui/ConfirmPopupMenu.h"
+#include "game/ui/FooterMenu.h"
+#include "game/ui/HeadMenu.h"
+
+namespace game {
+namespace {
+
+using MenuManagerTest = test::MenuFixture;
+
+TEST_F(MenuManagerTest, OnlyTheLastGroupChangeOfAFrameIsApplied) {
+    Start();
+    Menus().DisplayGroup(VISIBLE_GROUP_TYPE::cut_scene, true, false, true);
+    Menus().DisplayGroup(VISIBLE_GROUP_TYPE::home, true, true, true);
+    EXPECT_TRUE(Control("SpeedToggle"));
+    Step(1);
+    EXPECT_FALSE(Control("SpeedToggle"));
+    EXPECT_TRUE(Control("SettingButton"));
+    EXPECT_EQ(Hub().RoomManager().RoomView(), RoomViewType::Full);
+}
+
+TEST_F(MenuManagerTest, RevealPopupStaysWhenItsOwnButtonShowsItAgain) {
+    Start();
+    bool ended = false;
+    Menus().DisplayReveal(
+        true,
+        [&] {
+            Menus().DisplayReveal(
+                true, [&] { ended = true; }, "AGAIN");
+        },
+        "FINISH");
+    Tap("RevealPopup/Stage/Go");
+    EXPECT_TRUE(Sees("AGAIN"));
+    Tap("RevealPopup/Stage/Go");
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(Sees("AGAIN"));
+}
+
+TEST_F(MenuManagerTest, CountdownPressesBackAfterTheConfiguredTime) {
+    SeedConfig(R"({"config_enable_countdown_hide_popup": true, "config_new_task_popup_show_time": "3"})");
+    Start();
+    bool closed = false;
+    Menus().DisplayPreviewPopup([&] { closed = true; });
+    for (const char* tip : {"Continue (3)", "Continue (2)", "Continue (1)"}) {
+        Step(0.9);
+        EXPECT_TRUE(Sees(tip)) << tip;
+    }
+    EXPECT_FALSE(closed);
+    Step(0.4);
+    EXPECT_TRUE(closed);
+}
+
+TEST_F(MenuManagerTest, FramedBreakPaysTheIncomeOfTheMomentItClosed) {
+    SeedConfig(
+        R"({"config_ads": {"isPrePopup": true, "isReward": {"message": [{"start": "Wait", "end": "Thanks"}]}}})");
+    Start();
+    int followed = 0;
+    Menus().DisplayPreFSPopup([&] { ++followed; });
+    Step(1);
+    EXPECT_TRUE(Sees("Wait"));
+    Tap("PreBreakPopup/Dimmer", 1.5);
+    EXPECT_TRUE(Sees("Thanks"));
+    EXPECT_EQ(followed, 1);
+    EXPECT_EQ(State().userProperties.FullAdsShown, 1);
+
+    const double income = State().TotalMoneyPerSecond();
+    Ads().SetX2(60);
+    EXPECT_EQ(Paid([] { Menus().postFSPopup->OnBack(); }), 10 * income);
+}
+
+TEST_F(MenuManagerTest, BreakThatCannotBeShownStillLeadsOn) {
+    SeedConfig(R"({"config_ads": {"isPrePopup": true}})");
+    StartWithAds();
+    driver->Device().ads.failDisplays = true;
+    int followed = 0;
+    Menus().DisplayPreFSPopup([&] { ++followed; });
+    Step(1);
+    Tap("PreBreakPopup/Dimmer", 2);
+    EXPECT_EQ(followed, 1);
+    EXPECT_EQ(State().userProperties.FullAdsShown, 0);
+    EXPECT_FALSE(Menus().postFSPopup->Owner().ActiveInScene());
+}
+
+TEST_F(MenuManagerTest, OfflineEarningsWaitUntilOneAmountIsPaid) {
+    StartWithAds();
+    const double earned = State().TotalMoneyEarned;
+    Menus().DisplayOfflineEarningPopup(600, 1e6, 2e6);
+    Tap("Rewards/Watch");
+    driver->Device().ads.CloseScreen();
+    Step(3);
+    EXPECT_LT(State().TotalMoneyEarned - earned, 1e6) << "the video was abandoned";
+
+    Tap("Rewards/Watch", 20);
+    driver->Device().ads.CloseScreen();
+    Step(1);
+    EXPECT_NEAR(State().TotalMoneyEarned - earned, 2e6, 1e3);
+    EXPECT_FALSE(Control("Rewards/Claim"));
+}
+
+TEST_F(MenuManagerTest, OfflineGreetingFollowsARename) {
+    Start();
+    Menus().DisplayOfflineEarningPopup(600, 10, 20);
+    Step(1);
+    EXPECT_TRUE(Sees("ANA!"));
+    Tap("Rewards/Claim");
+
+    Tap("SettingButton");
+    Tap("Name/Edit");
+    driver->Type("bel");
+    Tap("Answer");
+    Tap("Settings/Back");
+    Menus().DisplayOfflineEarningPopup(600, 10, 20);
+    Step(1);
+    EXPECT_TRUE(Sees("ANABEL!"));
+}
+
+TEST_F(MenuManagerTest, MissionToastsOnReachingItsTargetButNotPastItsLastLevel) {
+    Start();
+    UserProperties& player = State().userProperties;
+    const MissionRef taps = MissionDatabase::Get("M8");
+    const auto reachTarget = [&] {
+        player.ResetTapMoneyTimes();
+        Menus().RefreshMissionNotification();
+        player.IncreaseTapMoneyTimes(static_cast<int>(taps->GetCostDatabase(player.GetMissionLevel("M8"))));
+    };
+    const engine::Object& toast = Menus().missionCompletePopup->Owner();
+    const engine::Object& badge = *Menus().headMenu->_notification;
+
+    reachTarget();
+    EXPECT_TRUE(toast.ActiveSelf());
+    EXPECT_TRUE(badge.ActiveSelf());
+    Step(4);
+    EXPECT_FALSE(toast.ActiveSelf());
+
+    while (player.IncreaseMissionLevel("M8") < taps->GetInfo().MaxLevel()) {
+    }
+    reachTarget();
+    EXPECT_FALSE(toast.ActiveSelf());
+    EXPECT_FALSE(badge.ActiveSelf());
+    EXPECT_EQ(Events("mission_finish").size(), 1U);
+}
+
+TEST_F(MenuManagerTest, MailButtonComesOnlyForAnInvitationThatStillStands) {
+    Start();
+    Hub().ShowMinigames(0);
+    Hub().GameMiniManager().SetHasMinigame(false);
+    Step(4);
+    EXPECT_FALSE(Control("MailButton"));
+
+    Hub().ShowMinigames(0);
+    EXPECT_TRUE(WaitFor("MailButton"));
+}
+
+TEST_F(MenuManagerTest, CardsComeBackWhenAMinigameLeadsOutOfTheMainRoom) {
+    Start();
+    Tap("MainButton");
+    ASSERT_FALSE(Control("SpeedToggle"));
+    Menus().HideInterView(true);
+    Step(1);
+    EXPECT_TRUE(Hub().RoomManager().IsRoom(Room::Makeup));
+    EXPECT_TRUE(Control("SpeedToggle"));
+}
+
+}  // namespace
+}  // namespace game
