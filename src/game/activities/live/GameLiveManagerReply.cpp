@@ -14,6 +14,7 @@
 #include "game/room/HandPhone.h"
 #include "game/room/RoomManager.h"
 #include "game/tutorial/GameTutorialManager.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/ui/MenuManager.h"
 
 namespace game {
@@ -56,7 +57,7 @@ void GameLiveManager::ShowPrompt() {
     engine::SceneObjectExtensions::Active(m_replyToChatGO, true);
     const engine::Object* content = PromptContent();
     _tutorialWaits = !ShowTutorial() && content && content->ActiveSelf() &&
-                     !engine::TheDevice().preferences.Has("show_reply_tutorial");
+                     !engine::TheDevice().preferences.Has(TutorialKeys::Reply);
     StartReplyTutorial();
 }
 

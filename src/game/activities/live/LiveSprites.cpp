@@ -1,8 +1,8 @@
 #include "game/activities/live/LiveSprites.h"
 
 #include "engine/ui/Image.h"
+#include "engine/ui/ResourceManager.h"
 #include "game/core/GameManager.h"
-#include "game/core/ResourceManager.h"
 
 namespace game {
 

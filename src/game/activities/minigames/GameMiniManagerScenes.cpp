@@ -8,6 +8,7 @@
 #include "game/room/LoadingOverlay.h"
 #include "game/room/RoomManager.h"
 #include "game/services/GameSoundManager.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/ui/MenuManager.h"
 
 namespace game {
@@ -66,7 +67,7 @@ void GameMiniManager::Hide() {
     if (!std::exchange(_isShowing, false)) return;
     if (_minigame) _minigame->Hide();
     StartRoutine(UnloadGame(_sceneName));
-    engine::TheDevice().preferences.SetInt("show_interview_tutorial", 1);
+    engine::TheDevice().preferences.SetInt(TutorialKeys::Interview, 1);
     Hub().RoomManager().FadeLoading(0.5f);
 }
 

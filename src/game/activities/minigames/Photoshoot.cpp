@@ -17,6 +17,7 @@
 #include "game/economy/EconomyCustomDatabase.h"
 #include "game/room/RoomManager.h"
 #include "game/tutorial/GameTutorialManager.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/ui/ConfirmPopupMenu.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/OptionalPopupMenu.h"
@@ -24,8 +25,6 @@
 namespace game {
 namespace {
 
-constexpr std::string_view FirstDateKey = "show_photoShoot_tutorial";
-constexpr std::string_view SecondDateKey = "show_dating_2";
 constexpr std::string_view PlainTheme = "STUDIO";  // for a chapter without sets, or a theme without scenery
 
 // Materials are shared, so a lipstick tried on the copy would stay on the customer.
@@ -67,9 +66,9 @@ std::string Photoshoot::Theme() const {
 void Photoshoot::PostLoadRoomScene(const std::string& sceneName) {
     MinigameBase::PostLoadRoomScene(sceneName);
     const engine::Preferences& preferences = engine::TheDevice().preferences;
-    if (!preferences.Has(FirstDateKey))
+    if (!preferences.Has(TutorialKeys::PhotoShoot))
         _date = Date::First;
-    else if (GameMiniManager::ShowDating2() && !preferences.Has(SecondDateKey))
+    else if (GameMiniManager::ShowDating2() && !preferences.Has(TutorialKeys::SecondDate))
         _date = Date::Second;
 
     if (engine::Object* stand = Find("LookAtCamera")) {
@@ -137,7 +136,8 @@ void Photoshoot::CheckTutorial() {
 }
 
 void Photoshoot::FinishDate() {
-    engine::TheDevice().preferences.SetInt(_date == Date::First ? FirstDateKey : SecondDateKey, 1);
+    engine::TheDevice().preferences.SetInt(_date == Date::First ? TutorialKeys::PhotoShoot : TutorialKeys::SecondDate,
+                                           1);
     GameMiniManager::SetShowTutorial(false);
     if (_date == Date::First)
         Hub().MenuManager().DisplayStoryPopup(4, {});

@@ -15,6 +15,7 @@
 #include "game/services/GameAnalyticsManager.h"
 #include "game/services/SoundHandler.h"
 #include "game/tutorial/GameTutorialManager.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/ui/AdsPopupMenu.h"
 #include "game/ui/OptionalPopupMenu.h"
 
@@ -34,7 +35,7 @@ void PressConference::Show(int count, double incomePerSecond, double incomePerSe
     _question = InterviewDatabase::GetQuestion(customer, milestone, count);
     m_questionPopup->SetListener([this](int index) { QuestionSelected(index); }, {}, {});
 
-    if (engine::TheDevice().preferences.Has("show_interview_tutorial")) return;
+    if (engine::TheDevice().preferences.Has(TutorialKeys::Interview)) return;
     Hub().GameTutorialManager().AddInterviewTutorial(questionTrans, 2);
     Hub().GameTutorialManager().AddInterviewTutorial(contentTrans, 3);
 }

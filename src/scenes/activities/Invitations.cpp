@@ -1,0 +1,94 @@
+// The mail that invites to a minigame: its notice, the opened letter, and the balloon in the living room.
+#include "engine/ui/Image.h"
+#include "game/ui/ConfirmPopupMenu.h"
+#include "game/ui/InfoPopupMenu.h"
+#include "game/ui/MenuManager.h"
+#include "scenes/activities/Activities.h"
+#include "scenes/activities/ActivityWidgets.h"
+
+namespace scenes {
+namespace {
+
+using game::ConfirmPopupMenu;
+
+struct Invitation {
+    std::string scene;
+    std::string title;
+    std::string icon;
+    std::string sender;
+    std::string letter;
+    engine::Color color;
+};
+
+void AddNotice(Widget root, const Invitation& invitation) {
+    const Widget notice = Card(root, "New").TopCentre(250, 680, 150).Blocking(false).Hidden();
+    const engine::Vec2 above{0, 160};
+    auto& menu =
+        AddMenu<game::InfoPopupMenu>(notice, Clips::WithSound(Clips::SlideIn(above), "mail"), Clips::SlideOut(above));
+    menu.checkShowScreen = false;
+    menu.m_AutoHide = true;
+    menu.timePopupDelay = 1.6f;
+    notice.Get<engine::CanvasGroup>().blocksPointer = false;
+    Picture(notice, "Icon", "💌").TopLeft(24, 18, 104, 104).Playing(Clips::Wiggle());
+    Label(notice, "Title", "New invitation!", 44, invitation.color).Top(16, 60).Sides(150, 20).AlignLeft();
+    Label(notice, "Text", invitation.title, 34).Top(74, 48).Sides(150, 20).AlignLeft();
+}
+
+void AddLetter(Widget root, const Invitation& invitation) {
+    const PopupParts popup = Popup(root, "Open", {invitation.title, {900, 1040}, invitation.color});
+    auto& menu = AddMenu<ConfirmPopupMenu>(popup);
+    menu.timePopupDelay = 0.25f;
+
+    const Widget paper = Panel(popup.body, "Paper", Theme::Blush, 40).Fill(0, 190, 0, 180);
+    Label(paper, "Text", invitation.letter, 42).Fill(40, 130, 40, 90);
+    Label(paper, "Sender", "– " + invitation.sender, 38, invitation.color).Bottom(26, 56, 44).AlignRight();
+    const Widget portrait = Panel(popup.body, "Portrait", invitation.color, 56).TopCentre(10, 290, 290);
+    const Widget frame = Panel(portrait, "Frame", Theme::Tray, 48).Fill(10);
+    Picture(frame, "Picture", "Sprites/Avatars/NPC/Happy/" + invitation.sender).Fill(10, 10, 10, 0);
+    Picture(portrait, "Icon", invitation.icon).BottomRight(-56, -14, 130, 130).Playing(Clips::Wiggle());
+
+    const Widget buttons = Group(popup.body, "Buttons").Bottom(0, 140).Row(28).ShareEqually();
+    TextButton(buttons, "Decline", "Not now", Theme::Violet).OnClick(menu, &ConfirmPopupMenu::OnBack).AsBack();
+    TextButton(buttons, "Accept", "Accept").OnClick(menu, &ConfirmPopupMenu::OnOK);
+}
+
+// The root is put on the visitor's head or on the phone; the balloon floats above that point.
+void AddBalloon(const GameSceneParts& parts, Widget root, const Invitation& invitation) {
+    const Widget anchor = Group(root, "Ballon").Centre(0, 0).Hidden();
+    auto& menu = AddMenu<ConfirmPopupMenu>(anchor, Clips::SpringIn(), Clips::ShrinkOut());
+    menu.checkShowScreen = false;
+    menu.timePopupDelay = 0.2f;
+
+    const Widget bubble = Group(anchor, "Bubble").BottomCentre(0, 150, 170).Playing(Clips::Bob());
+    Panel(bubble, "Tail", invitation.color, 8).BottomCentre(12, 44, 44).Rotate(45);
+    Panel(bubble, "Plate", Theme::White, 48).Top(0, 140).Border(7, invitation.color);
+    Picture(bubble, "Icon", invitation.icon).TopCentre(24, 92, 92);
+    bubble.OnClick(menu, &ConfirmPopupMenu::OnOK);
+    parts.AddToGroup(game::VISIBLE_GROUP_TYPE::cut_scene, bubble);
+}
+
+}  // namespace
+
+void BuildInvitations(const GameSceneParts& parts) {
+    const Invitation invitations[] = {
+        {"Conference", "Press Conference", "🎤", "Max",
+         "The whole town is talking about this makeover! The press has a few questions. Charm the crowd, and the "
+         "tips will pour in.",
+         Theme::Pink},
+        {"Photoshoot", "Photo Shoot", "📸", "Coco",
+         "Darling, I booked us a photographer! Pick a look that suits the location. The better the match, the "
+         "bigger the fee.",
+         Theme::Violet},
+    };
+    const Widget mail = Group(parts.popups, "Minigames");
+    mail.Object().MoveToFirst();  // a balloon never lies over another popup
+    for (const Invitation& invitation : invitations) {
+        const Widget root = Group(mail, invitation.scene);
+        AddBalloon(parts, root, invitation);
+        AddNotice(root, invitation);
+        AddLetter(root, invitation);
+    }
+    parts.menus.m_minigames = mail;
+}
+
+}  // namespace scenes
