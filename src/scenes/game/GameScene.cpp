@@ -24,6 +24,7 @@
 #include "game/tutorial/GameTutorialManager.h"
 #include "game/ui/MenuManager.h"
 #include "game/ui/OptionalPopupMenu.h"
+#include "scenes/activities/Activities.h"
 #include "scenes/game/CrossPromotion.h"
 #include "scenes/game/DebugScreens.h"
 #include "scenes/game/GemPopups.h"
@@ -120,6 +121,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildStoryChooser(parts);
     BuildGemPopups(parts);
     BuildCrossPromotion(parts);
+    BuildActivities(parts);
     BuildDebugScreens(parts);
 
     // These come last, as they may open over any other popup.

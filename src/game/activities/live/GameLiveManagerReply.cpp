@@ -80,10 +80,7 @@ void GameLiveManager::CountDownPrompt() {
 
     _tutorialWaits = false;
     _commentCountForReply = 0;
-    if (m_replyToChatGO->ActiveInScene())
-        engine::SceneObjectExtensions::Active(m_replyToChatGO, false);
-    else
-        m_replyToChatGO->SetActive(false);  // a fade would never end while it is out of sight
+    engine::SceneObjectExtensions::Active(m_replyToChatGO, false);
 }
 
 void GameLiveManager::OnClickReplyToChat() {
