@@ -28,6 +28,7 @@
 #include "scenes/game/CrossPromotion.h"
 #include "scenes/game/DebugScreens.h"
 #include "scenes/game/GemPopups.h"
+#include "scenes/game/HubSettings.h"
 #include "scenes/game/StoryParts.h"
 #include "scenes/kit/Kit.h"
 #include "scenes/menus/MenuScreens.h"
@@ -108,6 +109,7 @@ void BuildGameScene(engine::Scene& scene) {
     AddMainCamera(scene);
     const GameSceneParts parts = AddInterface(scene, hub);
 
+    BuildHubSettings(parts);
     BuildMainScreenControls(parts);
     BuildHeadBar(parts);
     BuildFooter(parts);
