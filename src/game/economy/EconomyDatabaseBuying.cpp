@@ -3,6 +3,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasExtensions.h"
 #include "engine/ui/Rect.h"
 #include "game/activities/live/GameLiveManager.h"
 #include "game/content/Dataset.h"
@@ -81,16 +82,15 @@ void EconomyDatabase::UpdateUI(const Row& task, EconomyItem& card, bool clicked)
 
 void EconomyDatabase::UpdateUIBuy(bool isUpgradeSpeedChanging) {
     for (const auto& [task, card] : _itemCreated) {
-        UpdateUIBuy(task, *card);
+        if (engine::CanvasExtensions::IsVisibleFrom(RectOf(card->Owner()), nullptr)) UpdateUIBuy(task, *card);
         if (isUpgradeSpeedChanging) card->PlayUpgradeSpeedAnim();
     }
 }
 
-// Cards that are scrolled out of view follow too: they can be swiped into reach long before the money changes again.
 void EconomyDatabase::UpdateUIBuy(const Row& task, EconomyItem& card) {
     const GameState& state = Hub().GameState();
     const int level = state.GetTaskLevel(_customer, task->GetInfoDatabase().ID());
-    if (!card.Owner().ActiveInScene() || card.IsCompleted() || task->IsMaxUpgrade(level)) return;
+    if (card.IsCompleted() || task->IsMaxUpgrade(level)) return;
     const double total = GetTotalCost(*task, level, state.GetUpgradeSpeed());
     const Income income = IncomeAt(*task, level);
     card.Set(CostText(total), income.value, income.change);

@@ -16,6 +16,19 @@ using engine::MeshRenderer;
 
 namespace {
 
+constexpr std::string_view NoTaskRoots[] = {"Menus", "RoomCamera", "Archive", "ActionCare", "Reveal"};
+
+// A task's camera view and its timeline are named after its map too, and so may be an icon or a part of the interface.
+engine::Object* FindTaskObject(std::string_view name) {
+    for (const auto& scene : engine::World::Current().Scenes().All()) {
+        for (engine::Object* root : scene->Roots()) {
+            if (std::ranges::find(NoTaskRoots, root->Name()) != std::end(NoTaskRoots)) continue;
+            if (engine::Object* found = root->Name() == name ? root : root->FindBelow(name)) return found;
+        }
+    }
+    return nullptr;
+}
+
 MeshRenderer* FirstRenderer(const ItemSet& item) {
     return item.go ? item.go->GetBelow<MeshRenderer>() : nullptr;
 }
@@ -64,8 +77,8 @@ ItemRef EconomyDatabase::Bind(const InfoDatabase& info) {
     auto item = std::make_shared<ItemSet>(ItemSet{info.ID(), info.Map(), info.Name()});
     item->isRemove = info.Type() == UpgradeType::Remove;
     item->currentIndex = std::min(Hub().GameState().GetDeco(_customer, info.ID()), ItemSet::Slots - 1);
-    item->go = engine::Find(info.Map());
-    if (!item->go) item->go = engine::Find(GetMapSplit(info.Map()));
+    item->go = FindTaskObject(info.Map());
+    if (!item->go) item->go = FindTaskObject(GetMapSplit(info.Map()));
     if (item->go) BindParts(*item);
     return item;
 }

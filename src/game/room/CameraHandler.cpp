@@ -13,7 +13,7 @@ namespace {
 
 constexpr float MoveSeconds = 0.1f;
 
-const engine::InputState& Input() {
+const engine::InputState& Fingers() {
     return engine::World::Current().Input();
 }
 
@@ -32,7 +32,7 @@ void CameraHandler::FrameStep() {
 }
 
 void CameraHandler::HandleTouches() {
-    const auto& touches = Input().Touches();
+    const auto& touches = Fingers().Touches();
     if (touches.size() == 2) {
         _panActive = false;
         const float pinch = glm::distance(touches[0].position, touches[1].position);
@@ -60,13 +60,13 @@ void CameraHandler::HandleFinger(const Touch& touch) {
 }
 
 void CameraHandler::HandleMouse() {
-    if (Input().PointerPressed())
-        BeginPan(Input().PointerPosition());
-    else if (Input().PointerReleased())
+    if (Fingers().PointerPressed())
+        BeginPan(Fingers().PointerPosition());
+    else if (Fingers().PointerReleased())
         EndPan();
     else
-        PanTowards(Input().PointerHeld() ? Input().PointerPosition() : _panPosition);
-    Zoom(Input().Wheel(), ZoomSpeedMouse);
+        PanTowards(Fingers().PointerHeld() ? Fingers().PointerPosition() : _panPosition);
+    Zoom(Fingers().Wheel(), ZoomSpeedMouse);
 }
 
 void CameraHandler::BeginPan(Vec2 position) {
@@ -76,7 +76,7 @@ void CameraHandler::BeginPan(Vec2 position) {
 
 void CameraHandler::EndPan() {
     _panActive = false;
-    _panPosition = Input().PointerPosition();
+    _panPosition = Fingers().PointerPosition();
 }
 
 void CameraHandler::PanTowards(Vec2 point) {

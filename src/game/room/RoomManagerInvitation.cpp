@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "game/activities/minigames/GameMiniManager.h"
 #include "game/core/GameManager.h"
+#include "game/room/HandPhone.h"
 #include "game/room/RoomManager.h"
 #include "game/ui/MenuManager.h"
 
@@ -13,7 +14,6 @@ using engine::Object;
 
 namespace {
 
-constexpr std::string_view HandPath = "Hip/Spine/Chest/Shoulder_R/ArmUp_R/Arm_R/Hand_R/Weapon";
 constexpr float CueDelay = 0.7f;
 constexpr float WalkOutSeconds = 8;
 
@@ -68,11 +68,8 @@ void RoomManager::SendNpcAway(Object& node) {
 // Answers the hand that holds it.
 Object* RoomManager::ShowPhone(bool value) {
     SetAnimatorBool(_character, "isPhoneCheck", value);
-    Object* hand = _character ? _character->Child(HandPath) : nullptr;
-    if (!hand) return nullptr;
-    if (!hand->Child("Phone") && m_phoneObject) m_phoneObject->Copy(*hand).SetName("Phone");
-    engine::SetActive(hand->Child("Phone"), value);
-    return hand;
+    const Object* phone = ShowHandPhone(_character, m_phoneObject, value);
+    return phone ? phone->Parent() : nullptr;
 }
 
 void RoomManager::HideNPC() {

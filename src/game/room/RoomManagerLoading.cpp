@@ -13,6 +13,7 @@
 #include "game/services/GameAnalyticsManager.h"
 #include "game/services/GameSoundManager.h"
 #include "game/tutorial/GameTutorialManager.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/ui/MenuManager.h"
 
 namespace game {
@@ -116,7 +117,7 @@ void RoomManager::PostLoadRoomScene(bool firstStart) {
         menus.DisplayGroup(VISIBLE_GROUP_TYPE::cut_scene, false, true, false);
     }
 
-    if (engine::TheDevice().preferences.Has("show_story_screen_1")) return BeginChapter(firstStart);
+    if (engine::TheDevice().preferences.Has(TutorialKeys::StoryScreen(0))) return BeginChapter(firstStart);
     menus.DisplayStoryPopup(0, InThisRoom([this, firstStart] { BeginChapter(firstStart); }));
 }
 

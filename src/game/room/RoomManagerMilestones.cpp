@@ -11,6 +11,7 @@
 #include "game/room/RoomManager.h"
 #include "game/services/GameAnalyticsManager.h"
 #include "game/tutorial/GameTutorialManager.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/ui/MenuManager.h"
 
 namespace game {
@@ -86,7 +87,7 @@ void RoomManager::HandleMilestoneFinished() {
     Hub().GameAnalyticsManager().MilestoneDone();
     // Any minigame writes the preference, so the pause never waits for one that has been played already.
     if (milestone == MilestonePause() && IsGuidedChapter() &&
-        !engine::TheDevice().preferences.Has("show_interview_tutorial")) {
+        !engine::TheDevice().preferences.Has(TutorialKeys::Interview)) {
         _flow = Flow::Pause;
         Hub().ShowMinigames(0);
         return;
@@ -154,7 +155,7 @@ void RoomManager::ReleasePause() {
 
 int RoomManager::AwaitedMinigame() const {
     if (_flow == Flow::Pause) return 0;
-    return _awaitsSecondDate && !engine::TheDevice().preferences.Has("show_dating_2") ? 1 : -1;
+    return _awaitsSecondDate && !engine::TheDevice().preferences.Has(TutorialKeys::SecondDate) ? 1 : -1;
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/core/GameState.h"
 #include "game/room/RoomManager.h"
 #include "game/services/GameAnalyticsManager.h"
+#include "game/tutorial/TutorialKeys.h"
 #include "game/ui/MakeoverMenu.h"
 #include "game/ui/MenuManager.h"
 
@@ -48,7 +49,7 @@ void RoomManager::CheckShowRevealCustomer() {
     if (next.empty() || StartsWithClothes(next) || !StartsWithClothes(DatabaseToUnlockFollowMilestone(finished)))
         return HandleMilestoneFinished();
     _flow = Flow::FirstReveal;
-    if (IsGuidedChapter() && !HasSeen("show_photoShoot_tutorial")) ShowIconGroup();
+    if (IsGuidedChapter() && !HasSeen(TutorialKeys::PhotoShoot)) ShowIconGroup();
     Hub().MenuManager().DisplayReveal(true, InThisRoom([this] { PlayFirstReveal(); }), "FINISH");
 }
 
@@ -83,9 +84,9 @@ void RoomManager::DisplayReveal(bool value) {
 void RoomManager::HandleCatalogFinished() {
     if (Hub().GameState().RevealViewed()) {
         if (std::exchange(_toDisplayNewShow, false)) OfferNextCustomer();
-    } else if (IsGuidedChapter() && !HasSeen("show_dating_2")) {
+    } else if (IsGuidedChapter() && !HasSeen(TutorialKeys::SecondDate)) {
         AwaitSecondDate();
-    } else if (IsGuidedChapter() && !HasSeen("show_story_screen_6")) {
+    } else if (IsGuidedChapter() && !HasSeen(TutorialKeys::StoryScreen(DateStoryScreen))) {
         _flow = Flow::FinalReveal;
         Hub().MenuManager().DisplayStoryPopup(DateStoryScreen, InThisRoom([this] { ShowCustomerRevealDone(); }));
     } else {

@@ -25,6 +25,7 @@
 #include "game/ui/MenuManager.h"
 #include "game/ui/OptionalPopupMenu.h"
 #include "scenes/activities/Activities.h"
+#include "scenes/economy/Catalogues.h"
 #include "scenes/game/CrossPromotion.h"
 #include "scenes/game/DebugScreens.h"
 #include "scenes/game/GemPopups.h"
@@ -118,6 +119,7 @@ void BuildGameScene(engine::Scene& scene) {
     AddDecoChooser(parts);
 
     // The catalogues, the story and the activities.
+    BuildCatalogues(parts);
     BuildDialogueBubbles(parts);
     BuildStoryScreens(parts);
     BuildStoryChooser(parts);
