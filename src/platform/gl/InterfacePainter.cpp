@@ -34,11 +34,15 @@ Brush BrushFor(const engine::DrawItem& item, Color color) {
 void CutToFill(Brush& brush, const Image& image) {
     const float fill = image.FillAmount();
     if (fill >= 1) return;
-    const int axis = image.fillMethod == Image::FillMethod::Vertical ? 1 : 0;
-    if (image.fillMethod == Image::FillMethod::Radial)
+    if (image.fillMethod == Image::FillMethod::Radial) {
         brush.sweep = fill;
-    else
-        brush.keep.max[axis] = glm::mix(brush.shape.min[axis], brush.shape.max[axis], fill);
+        return;
+    }
+    const int axis = image.fillMethod == Image::FillMethod::Vertical ? 1 : 0;
+    const Vec2 size = brush.shape.Size();
+    // A bar keeps its round end once it is long enough to have one.
+    const bool isBar = image.shape == Image::Shape::Box && size[axis] > 2 * size[1 - axis] && size[axis] * fill >= size[1 - axis];
+    (isBar ? brush.shape : brush.keep).max[axis] = brush.shape.min[axis] + size[axis] * fill;
 }
 
 }  // namespace
@@ -136,7 +140,8 @@ void InterfacePainter::AddBox(Brush brush, const engine::BoxStyle& style, float 
         AddRounded(edge, brush.shape, radius, 0);
     }
     brush.bottom *= style.bottomShade;
-    AddRounded(brush, face, radius, 0);
+    const float hidden = style.borderColor.a >= 1 ? style.border / 2 : 0;  // or the face would tinge the border's rim
+    AddRounded(brush, engine::Grown(face, -hidden), radius - hidden, 0);
     if (style.border <= 0) return;
     brush.top = brush.bottom = style.borderColor * Color(1, 1, 1, alpha);
     AddRounded(brush, face, std::max(radius, style.border + 2 / _pixelsPerUnit), std::max(Round(style.border * _pixelsPerUnit), 1));

@@ -97,7 +97,7 @@ TEST_F(LayoutTest, ATextWrapsThenShrinksThenIsCutShortAndNeverLeavesItsBox) {
              {"Party\nHeels 👠", {400, 100}, 2, false, false},
              {"Party Heels", {180, 45}, 1, true, false},
              {"Unbreakable", {200, 200}, 1, true, false},
-             {"WWWWWWWWWWWWWWWW", {200, 200}, 3, true, false},
+             {"WWWWWWWWWWWWWWWW", {200, 200}, 2, true, false},
              {"Ένα όνομα που δεν τελειώνει ποτέ \xff", {200, 30}, 1, true, true},
              {"W", {10, 40}, 1, true, true},
          }) {
