@@ -29,6 +29,7 @@
 #include "scenes/game/CrossPromotion.h"
 #include "scenes/game/DebugScreens.h"
 #include "scenes/game/GemPopups.h"
+#include "scenes/game/HouseAdScreen.h"
 #include "scenes/game/HubSettings.h"
 #include "scenes/game/StoryParts.h"
 #include "scenes/kit/Kit.h"
@@ -133,6 +134,7 @@ void BuildGameScene(engine::Scene& scene) {
     BuildOfferPopups(parts);
     BuildNoticePopups(parts);
     BuildClickZone(parts);
+    BuildHouseAdScreen(parts.houseAd);
 }
 
 }  // namespace scenes
