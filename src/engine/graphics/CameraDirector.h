@@ -4,7 +4,8 @@
 
 namespace engine {
 
-// Glides the Camera on its object to the running virtual camera that was activated last, and keeps it there.
+// Glides the Camera on its object to the running virtual camera that was activated last among those of the
+// highest priority, and keeps it there.
 // When that one stops, the one before it takes over. The first view, and one that follows a destroyed one, is a cut.
 class CameraDirector : public Component {
 public:

@@ -39,6 +39,10 @@ std::string Texture::File(const Frames& frames) const {
     return file == _file || TheDevice().assets.Exists(file) ? file : FillFrames(_file, {});
 }
 
+std::string Texture::Variant(const Frames& frames) const {
+    return FillFrames(_text, frames);
+}
+
 // In one pass, so that a colour put in is never taken for a key.
 std::string Texture::Recolor(std::string svg) const {
     for (size_t at = svg.find('#'); at != std::string::npos; at = svg.find('#', at + 1)) {

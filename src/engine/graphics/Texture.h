@@ -18,6 +18,7 @@ public:
 
     const std::string& Text() const { return _text; }
     std::string File(const Frames& frames = {}) const;  // frame 0 stands in for one that has no file
+    std::string Variant(const Frames& frames) const;    // the text with its frames filled in
     std::string Recolor(std::string svg) const;
 
 private:

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
+#include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
+#include "platform/gl/FrameCache.h"
+#include "platform/gl/GlImage.h"
 
 namespace platform {
 
@@ -14,19 +19,31 @@ struct GlTexture {
     engine::Vec2 size{0};  // pixels, in the picture's own proportions
 };
 
+Pixels Rasterise(const engine::Sprite& sprite, int side);  // a file or an emoji
+
 // The GL textures of sprites and render textures. Asking may change the bound texture, and no other GL state.
 class TextureCache {
 public:
-    TextureCache();
-    ~TextureCache();
-
     // Sharp enough to be shown at that many pixels. The picture of a model is queued, and comes in a later frame.
     GlTexture Get(const engine::SpriteRef& sprite, engine::Vec2 pixels);
     GlTexture Get(const engine::RenderTextureRef& texture);
 
+    // For whoever draws them. An image counts as drawn from when it is handed out.
+    struct Job {
+        const engine::Picture& picture;
+        GlImage& image;
+    };
+    std::optional<Job> TakeQueuedPicture();
+    GlImage& ImageOf(const engine::RenderTextureRef& texture);
+
+    void EndFrame();
+
 private:
-    struct Entries;
-    std::unique_ptr<Entries> _entries;
+    using SizedSprite = std::pair<engine::SpriteRef, int>;  // with the pixels of its longer side
+
+    FrameCache<SizedSprite, GlImage> _sprites{7200};
+    std::vector<SizedSprite> _queued;
+    std::map<engine::RenderTextureRef, GlImage> _targets;
 };
 
 }  // namespace platform

@@ -48,10 +48,7 @@ Vec3 PlaceToSee(const std::vector<Vec3>& points, Vec2 extent) {
 
 Stage::Stage(const Picture& picture) : _picture(picture), _ownTop(Object::Detached("")), _top(*_ownTop) {
     Arrange();
-    for (Animator* animator : _top.GetAllBelow<Animator>(false)) {
-        animator->Advance(0);
-        animator->Advance(picture.time);
-    }
+    for (Animator* animator : _top.GetAllBelow<Animator>(false)) animator->Advance(picture.time);
     SetFrames();
 }
 
@@ -132,18 +129,18 @@ std::vector<const MeshRenderer*> Stage::Subject() const {
     return RenderersOf(_picture.only);
 }
 
-Viewpoint Stage::Framing() const {
-    if (!_picture.camera.empty()) {
-        const auto* camera = Node(_picture.camera).GetBelow<VirtualCamera>();
-        if (!camera) throw AssetError(_picture.model, fmt::format("\"{}\" holds no camera", _picture.camera));
+Viewpoint Stage::Framing(const Picture& picture) const {
+    if (!picture.camera.empty()) {
+        const auto* camera = Node(picture.camera).GetBelow<VirtualCamera>();
+        if (!camera) throw AssetError(picture.model, fmt::format("\"{}\" holds no camera", picture.camera));
         return camera->GetViewpoint();
     }
-    Viewpoint view{.rotation = Rotation({-_picture.view.y, _picture.view.x, 0}), .lens = {FieldOfView}};
-    const Vec2 extent = view.HalfExtent(_picture.aspect) * _picture.zoom;
-    if (_picture.centre) {
-        view.position = *_picture.centre + view.rotation * Vec3(0, 0, _picture.span / 2 / extent.y);
+    Viewpoint view{.rotation = Rotation({-picture.view.y, picture.view.x, 0}), .lens = {FieldOfView}};
+    const Vec2 extent = view.HalfExtent(picture.aspect) * picture.zoom;
+    if (picture.centre) {
+        view.position = *picture.centre + view.rotation * Vec3(0, 0, picture.span / 2 / extent.y);
     } else {
-        const auto points = PointsSeen(_picture.focus.empty() ? Subject() : RenderersOf(_picture.focus), view.rotation);
+        const auto points = PointsSeen(picture.focus.empty() ? Subject() : RenderersOf(picture.focus), view.rotation);
         view.position = view.rotation * PlaceToSee(points, extent / Margin);
     }
     return view;

@@ -18,12 +18,12 @@ public:
 
     void SetFrames() const;  // to be repeated after the animators have run
     std::vector<const MeshRenderer*> Subject() const;
-    Viewpoint Framing() const;
+    Viewpoint Framing(const Picture& picture) const;  // as that one asks
     Object& Node(const std::string& path) const;
+    void Show(Object& object) const;  // with its ancestors
 
 private:
     void Arrange() const;
-    void Show(Object& object) const;
     void Choose(Object& object, int option) const;
     void Dress() const;
     MeshRenderer& RendererOf(const std::string& path) const;

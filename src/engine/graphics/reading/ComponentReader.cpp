@@ -54,6 +54,8 @@ void ReadParticles(const Value& value, Object& object) {
     ParticleSettings settings = ReadParticleSettings(Json(std::move(fields)));
     if (value["colors"].Size() > 0) settings.colors.clear();
     for (const Value& color : value["colors"].Items()) settings.colors.push_back(color.GetColor());
+    for (const Value& sprite : value["sprites"].Items())
+        if (!ParticleRenderer::SpriteFor(sprite.Text())) sprite.Fail("a sprite that exists");
     object.Add<Particles>(std::move(settings));
     object.Add<ParticleRenderer>();
 }

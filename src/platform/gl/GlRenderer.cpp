@@ -1,0 +1,94 @@
+#include "platform/gl/GlRenderer.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "engine/device/Display.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Running.h"
+#include "platform/gl/InterfacePainter.h"
+#include "platform/gl/Studio.h"
+
+namespace platform {
+namespace {
+
+constexpr engine::Color Margin = engine::Rgb(0x4a2545);
+constexpr std::chrono::milliseconds PictureTime(8);  // after which no further picture is begun in a frame
+
+}  // namespace
+
+struct GlRenderer::Parts {
+    void DrawTargets();
+    bool DrawQueuedPicture();
+    void DrawScreen(engine::World& world, unsigned framebuffer, const Viewport& viewport);
+    void EndFrame();
+
+    TextureCache textures;
+    Studio studio{textures};
+    InterfacePainter interface{textures};
+    std::optional<GlImage> scene;
+};
+
+void GlRenderer::Parts::DrawTargets() {
+    for (const engine::Camera* camera : engine::Running<engine::Camera>::All())
+        if (const auto& target = camera->TargetTexture())
+            studio.Render(Shot::OfWorld(camera->GetViewpoint()), textures.ImageOf(target));
+}
+
+bool GlRenderer::Parts::DrawQueuedPicture() {
+    const auto job = textures.TakeQueuedPicture();
+    if (job) studio.Render(job->picture, job->image);
+    return job.has_value();
+}
+
+void GlRenderer::Parts::DrawScreen(engine::World& world, unsigned framebuffer, const Viewport& viewport) {
+    const engine::Camera* camera = engine::Camera::OnScreen();
+    if (camera) {
+        const float scale = std::clamp(world.GetDevice().display.resolutionScale, 0.1f, 1.0f);
+        const glm::ivec2 size = glm::max(glm::ivec2(engine::Vec2(viewport.width, viewport.height) * scale), 1);
+        if (!scene || scene->Size() != size) scene.emplace(size);
+        studio.Render(Shot::OfWorld(camera->GetViewpoint()), *scene);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glClearColor(Margin.r, Margin.g, Margin.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    if (camera) scene->CopyTo(framebuffer, viewport);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+    interface.Paint(world, viewport);
+}
+
+void GlRenderer::Parts::EndFrame() {
+    textures.EndFrame();
+    studio.EndFrame();
+}
+
+GlRenderer::GlRenderer() : _parts(std::make_unique<Parts>()) {}
+
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::Draw(engine::World& world, const Viewport& viewport) {
+    const auto deadline = std::chrono::steady_clock::now() + PictureTime;
+    while (std::chrono::steady_clock::now() < deadline && _parts->DrawQueuedPicture()) glFinish();
+    _parts->DrawTargets();
+    _parts->DrawScreen(world, 0, viewport);
+    _parts->EndFrame();
+}
+
+void GlRenderer::DrawTargets(engine::World& /*world*/) {
+    _parts->DrawTargets();
+}
+
+void GlRenderer::SavePng(engine::World& world, const std::string& path) {
+    GlImage frame(glm::max(glm::ivec2(world.ScreenSize()), 1));
+    _parts->DrawTargets();
+    // Drawing the interface is what asks for its pictures.
+    for (bool complete = false; !complete;) {
+        _parts->DrawScreen(world, frame.Framebuffer(), {0, 0, frame.Size().x, frame.Size().y});
+        complete = true;
+        while (_parts->DrawQueuedPicture()) complete = false;
+    }
+    _parts->EndFrame();
+    frame.Read().SavePng(path);
+}
+
+}  // namespace platform
