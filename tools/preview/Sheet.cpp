@@ -19,11 +19,12 @@ constexpr engine::Color Ground = engine::Rgb(0xfbe9f3);
 
 Pixels Caption(const std::string& text, int width) {
     engine::Fonts& fonts = engine::TheDevice().fonts;
-    Pixels caption({width, CaptionHeight});
+    Pixels caption(glm::ivec2(width, CaptionHeight));
     float pen = 0;
     for (const char32_t& letter : engine::DecodeUtf8(text)) {
         const engine::GlyphBitmap glyph = fonts.Rasterise({&letter, 1}, CaptionEm);
-        caption.Cover(Pixels(glyph, engine::Rgb(0x4a2545)), {static_cast<int>(pen) + glyph.left, 6 + glyph.top - glyph.height});
+        caption.Cover(Pixels(glyph, engine::Rgb(0x4a2545)),
+                      {static_cast<int>(pen) + glyph.left, 6 + glyph.top - glyph.height});
         pen += fonts.Advance({&letter, 1}) * CaptionEm;
     }
     return caption;
@@ -41,7 +42,8 @@ Pixels Sheet::Arrange(int columns) const {
     if (_cells.empty()) throw std::runtime_error("there is nothing to show");
     if (_cells.size() == 1) return _cells.front().first;
     glm::ivec2 cell(0);
-    for (const auto& [picture, caption] : _cells) cell = glm::max(cell, picture.size + glm::ivec2(Gap, Gap + CaptionHeight));
+    for (const auto& [picture, caption] : _cells)
+        cell = glm::max(cell, picture.size + glm::ivec2(Gap, Gap + CaptionHeight));
     const int count = static_cast<int>(_cells.size());
     columns = std::clamp(columns > 0 ? columns : WidestSheet / cell.x, 1, count);
     const int rows = (count + columns - 1) / columns;

@@ -39,23 +39,26 @@ Pixels::Pixels(glm::ivec2 size, engine::Color fill)
 Pixels::Pixels(const engine::GlyphBitmap& glyph, engine::Color tint) : Pixels(glm::ivec2(glyph.width, glyph.height)) {
     const std::uint8_t* from = glyph.pixels.data();
     for (int y = size.y - 1; y >= 0; --y)
-        for (int x = 0; x < size.x; ++x, from += 4) At(x, y) = Times({from[0], from[1], from[2], from[3]}, Premultiplied(tint));
+        for (int x = 0; x < size.x; ++x, from += 4)
+            At(x, y) = Times({from[0], from[1], from[2], from[3]}, Premultiplied(tint));
 }
 
 Pixels Pixels::Decode(std::string_view bytes, std::string_view source, int longerSide) {
     SDL_RWops* stream = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!stream) throw engine::AssetError(source, "the picture is empty");
-    Surface surface = Own(source.ends_with(".svg") ? IMG_LoadSizedSVG_RW(stream, longerSide, longerSide) : IMG_Load_RW(stream, 0));
+    Surface surface =
+        Own(source.ends_with(".svg") ? IMG_LoadSizedSVG_RW(stream, longerSide, longerSide) : IMG_Load_RW(stream, 0));
     SDL_RWclose(stream);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface = Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface || surface->w < 1 || surface->h < 1) throw engine::AssetError(source, "the picture cannot be read");
 
-    Pixels pixels({surface->w, surface->h});
+    Pixels pixels(glm::ivec2(surface->w, surface->h));
     for (int y = 0; y < surface->h; ++y) {
         const glm::u8vec4* row = RowFromBottom(*surface, y);
         for (int x = 0; x < surface->w; ++x)
-            if (const unsigned alpha = row[x].a) pixels.At(x, y) = alpha == 255 ? row[x] : Times(row[x], {alpha, alpha, alpha, 255});
+            if (const unsigned alpha = row[x].a)
+                pixels.At(x, y) = alpha == 255 ? row[x] : Times(row[x], {alpha, alpha, alpha, 255});
     }
     return pixels;
 }

@@ -51,7 +51,7 @@ unsigned SurfaceTextures::Merged(const engine::Material& material, const engine:
         if (merged.data.empty()) merged = Pixels(pixels.size, color);
         pixels.size == merged.size ? merged.Cover(pixels) : merged.Cover(pixels.Stretched(merged.size));
     }
-    if (merged.data.empty()) merged = Pixels({1, 1}, color);
+    if (merged.data.empty()) merged = Pixels(glm::ivec2(1), color);
     return _merged.Add(key, merged, repeats).Id();
 }
 
