@@ -33,6 +33,7 @@ void AnimationHandler::MoveOnscreen() {
 }
 
 void AnimationHandler::MoveOffscreen() {
+    if (_hiding) return;  // some callers ask every frame, which would keep the clip on its first frame
     if (!Owner().ActiveInScene())
         Owner().SetActive(false);
     else if (Owner().Get<ClipPlayer>() && m_animationData.contains(FADEOUT))

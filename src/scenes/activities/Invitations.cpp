@@ -75,9 +75,9 @@ void BuildInvitations(const GameSceneParts& parts) {
          "The whole town is talking about this makeover! The press has a few questions. Charm the crowd, and the "
          "tips will pour in.",
          Theme::Pink},
-        {"Photoshoot", "Photo Shoot", "📸", "Coco",
-         "Darling, I booked us a photographer! Pick a look that suits the location. The better the match, the "
-         "bigger the fee.",
+        {"Photoshoot", "Photo Shoot", "📸", "Max",
+         "I found a lovely spot, and my camera is ready. Pick a look that suits the place: the better the match, "
+         "the bigger the fee!",
          Theme::Violet},
     };
     const Widget mail = Group(parts.popups, "Minigames");

@@ -1,0 +1,156 @@
+#include "ActivityFixture.h"
+#include "engine/device/RemoteConfigService.h"
+
+namespace {
+
+class Invitation : public test::ActivityFixture {
+protected:
+    void Configure(std::string_view games, bool enable = true) {
+        const Document settings{
+            {"enable", enable}, {"countdown", 10}, {"disappear_countdown", 8}, {"minigames", Document::parse(games)}};
+        SeedConfig(Document{{"config_minigames", settings}}.dump());
+    }
+
+    // The seconds until the next mail comes.
+    double WaitForMail(double atMost = 200) {
+        const double start = engine::Time().game;
+        EXPECT_TRUE(driver->StepUntil([] { return Minigames().HasMinigame(); }, atMost));
+        return engine::Time().game - start;
+    }
+
+    void Decline() {
+        Tap("MailButton");
+        Tap("Decline", 0);
+    }
+
+    // The first chapter at its pause, with the conference's mail on its way.
+    void StartPaused() {
+        preferences.erase("show_interview_tutorial");
+        StartAt(1, true);
+        ASSERT_EQ(game::Hub().RoomManager().AwaitedMinigame(), 0);
+    }
+
+    void PlayGuidedConference() {
+        FollowPointer(
+            {"MailButton", "Conference/Open/Card/Inside/Buttons/Accept", "Interview/Question", "Interview/Answers"});
+        EXPECT_TRUE(Events("conference_answer").empty());
+        PlayConference();
+    }
+
+    static constexpr std::string_view Both = R"([{"name": "Conference", "countdown": 30, "count": 3},
+                                                 {"name": "Photoshoot", "countdown": 30, "count": 1}])";
+};
+
+TEST_F(Invitation, OnlyTheConferenceComesUntilThereIsAPhotoShootSet) {
+    StartAt(2);
+    EXPECT_NEAR(WaitForMail(), 89, 2);
+    EXPECT_EQ(Minigames().GetMinigameName(), "conference");
+    Decline();
+    EXPECT_NEAR(WaitForMail(), 20, 0.1) << "the other game's countdown has run out, but every game waits";
+    EXPECT_EQ(Minigames().GetMinigameName(), "conference");
+}
+
+TEST_F(Invitation, GamesTakeTurnsAndAnUnopenedMailExpires) {
+    Configure(Both);
+    StartAt(4);
+    for (const std::string game : {"conference", "photoshoot", "conference"}) {
+        WaitForMail();
+        EXPECT_EQ(Minigames().GetMinigameName(), game);
+        Step(7.5);
+        EXPECT_TRUE(Control("MailButton"));
+        Step(1);
+        EXPECT_FALSE(Control("MailButton") || Minigames().HasMinigame());
+    }
+}
+
+TEST_F(Invitation, AnOpenedMailNeitherExpiresNorGivesWayToAnother) {
+    Configure(Both);
+    StartAt(4);
+    WaitForMail();
+    Tap("MailButton", 60);
+    game::Hub().ShowMinigames(1);
+    Tap("Accept", 2);
+    game::Hub().ShowMinigames(1);
+    PlayConference();
+    EXPECT_TRUE(InterfaceIsBack());
+    EXPECT_FALSE(engine::World::Current().Scenes().Loaded("Conference"));
+}
+
+TEST_F(Invitation, TheBalloonInTheLivingRoomOpensTheMailAndGoesWithIt) {
+    Configure(Both);
+    StartAt(4);
+    Tap("MainButton");
+    for (const int game : {0, 1}) {
+        game::Hub().ShowMinigames(game);
+        Tap("Ballon/Bubble");
+        Tap("Decline", 1);
+        EXPECT_FALSE(Control("Ballon/Bubble"));
+    }
+}
+
+TEST_F(Invitation, AGameThatCannotBePlayedIsLeftOut) {
+    Configure(R"([{"name": "Karaoke"}, {"name": "C1"}, {"name": ""}, {"name": "Photoshoot", "countdown": 5}])");
+    StartAt(4);
+    EXPECT_GT(WaitForMail(), 2);
+    EXPECT_EQ(Minigames().GetMinigameName(), "photoshoot");
+}
+
+TEST_F(Invitation, AReportThatEmptiesTheListLeavesThePickedGame) {
+    StartAt(4);
+    game::Hub().ShowMinigames(5);
+    Configure("[]");
+    driver->Device().remoteConfig.Fetch([](bool) {});
+    Step(0.5);
+    driver->Device().remoteConfig.Activate([](bool) {});
+    Step(0.5);
+    Minigames().RemoteConfigUpdate(true);
+    Tap("MailButton");
+    Tap("Accept", 2);
+    EXPECT_TRUE(Control("Yes"));
+}
+
+TEST_F(Invitation, TheConferenceLiftsThePause) {
+    StartPaused();
+    Step(60);
+    EXPECT_EQ(State().GetMilestone(), 1);
+    PlayGuidedConference();
+    EXPECT_TRUE(State().TaskUnlocked(7));
+}
+
+TEST_F(Invitation, AKillAfterTheFirstConferenceDoesNotPauseAgain) {
+    StartAt(1, true);
+    EXPECT_TRUE(State().TaskUnlocked(7));
+    EXPECT_FALSE(Minigames().HasMinigame());
+}
+
+TEST_F(Invitation, AnEarlyFirstConferenceEndsNoMilestone) {
+    preferences.erase("show_interview_tutorial");
+    StartAt(1);
+    WaitForMail();
+    PlayGuidedConference();
+    EXPECT_TRUE(InterfaceIsBack());
+    EXPECT_TRUE(Seen("show_interview_tutorial"));
+    EXPECT_FALSE(State().TaskUnlocked(7));
+}
+
+TEST_F(Invitation, TheAwaitedGameReturnsEvenWithInvitationsOffAndNoGames) {
+    Configure("[]", false);
+    StartPaused();
+    WaitForMail();
+    Step(2);
+    game::Hub().MenuManager().HideInterView(false);
+    EXPECT_FALSE(game::GameMiniManager::ShowTutorial());
+    EXPECT_NEAR(WaitForMail(), 10, 0.1);
+    PlayGuidedConference();
+    EXPECT_TRUE(State().TaskUnlocked(7));
+}
+
+TEST_F(Invitation, TheSecondDateIsAPhotoShootWhateverTheList) {
+    Configure(R"([{"name": "Conference", "countdown": 30, "count": 3}])");
+    preferences.erase("show_dating_2");
+    StartAt(5, true);
+    ASSERT_TRUE(driver->StepUntil([] { return Minigames().HasMinigame(); }, 15));
+    EXPECT_EQ(Minigames().GetMinigameName(), "photoshoot");
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+#include "ActivityFixture.h"
+#include "game/activities/live/ChatPopupMenu.h"
+#include "game/activities/live/GameLiveManager.h"
+
+namespace {
+
+using enum game::LiveViewUpdateType;
+
+class LiveStream : public test::ActivityFixture {
+protected:
+    LiveStream() {
+        SeedConfig(R"({"config_minigames": {"enable": false}})");
+        SetInEveryMilestone({{"DonateCommentView", "9999:9999"},
+                             {"ReplyCommentView", "9999:9999"},
+                             {"ReplyCommentCount", 4},
+                             {"ReplyBadCommentCount", 1},
+                             {"ReplyReward", 5}});
+    }
+
+    static game::GameLiveManager& Live() { return game::Hub().GameLiveManager(); }
+
+    void OpenReplyGame() {
+        Live().ForceShowReplyToChat();
+        Tap("ReplyPrompt/Content");
+    }
+
+    // Answers the comment on screen, and tells whether it was a good one.
+    bool Reply(bool correctly) {
+        const std::string shown = TextAt("Screen/Comment/Text");
+        const Document comments = Text("live")["comment"];
+        const bool good = std::ranges::any_of(comments, [&](const Document& comment) {
+            const std::string text = engine::ReplaceAll(comment["Comment"].get<std::string>(), "[user_name]", "Ana");
+            return text == shown && comment.value("Property", "") == "good";
+        });
+        Tap(good == correctly ? "Like" : "Ban");
+        return good;
+    }
+};
+
+TEST_F(LiveStream, WorkRaisesTheViewersUpToTheTopOfTheBand) {
+    SetInEveryMilestone({{"BotView", 1000}, {"TopView", "1100:1100"}, {"Range", 10}});
+    StartAt(2);
+    const auto nextStep = [&](std::vector<game::LiveViewUpdateType> work) {
+        const std::string before = TextAt("Viewers/Text");
+        for (const auto type : work) Live().IncreaseLiveView(type);
+        driver->StepUntil([&] { return TextAt("Viewers/Text") != before; }, 3.1);
+        return TextAt("Viewers/Text");
+    };
+    EXPECT_EQ(nextStep({INCREASE, INCREASE, INCREASE, INCREASE_FAST}), "1,060");
+    EXPECT_EQ(nextStep({INCREASE_FAST, INCREASE_FAST}), "1,110");
+    EXPECT_EQ(nextStep({INCREASE_FAST}), "1,130") << "it goes on from the top, not from what was shown";
+    Live().UpdateViewEffect(10);
+    EXPECT_EQ(nextStep({INCREASE_FAST}), "2,260");
+}
+
+TEST_F(LiveStream, BubblesAreReusedAndCarryThePlayersName) {
+    StartAt(3);
+    int seen = 0;
+    for (int second = 0; second < 300; ++second) {
+        Step(1);
+        seen += TextAt("Plate/Text").empty() ? 0 : 1;
+        ASSERT_FALSE(Sees("[user_name]"));
+    }
+    EXPECT_GT(seen, 150);
+    EXPECT_LT(engine::FindComponents<game::ChatPopupMenu>().size(), 10U);
+}
+
+TEST_F(LiveStream, ADonationPaysOnceOrLeaves) {
+    SetInEveryMilestone({{"DonateCommentView", "2:2"}, {"DonateDurationCommentView", 6}});
+    StartAt(3);
+    ASSERT_TRUE(WaitFor("Donation/Claim", 90));
+    Step(7);
+    EXPECT_FALSE(Control("Donation/Claim"));
+
+    ASSERT_TRUE(WaitFor("Donation/Claim", 90));
+    const double offer = game::Hub().GameAdsManager().RandomOfferAmount() / State().TotalMoneyPerSecond();
+    EXPECT_NEAR(SecondsPaidBy("Donation/Claim"), offer, 0.01);
+    EXPECT_EQ(State().userProperties.GetMissionProcessTimes("M4"), 1);
+}
+
+TEST_F(LiveStream, TheReplyGamePaysForEachRightAnswer) {
+    StartAt(3);
+    for (const auto& [claim, seconds] : {std::pair{"Rewards/Claim", 15}, {"Rewards/Watch", 30}}) {
+        OpenReplyGame();
+        EXPECT_EQ(game::Hub().RoomManager().RoomView(), game::RoomViewType::Texting);
+        int good = 0;
+        for (const bool correctly : {true, false, true, true}) good += Reply(correctly) ? 1 : 0;
+        EXPECT_EQ(good, 3);
+        EXPECT_TRUE(Sees("3/4"));
+        EXPECT_EQ(SecondsPaidBy(claim), seconds);
+        EXPECT_TRUE(InterfaceIsBack());
+        EXPECT_EQ(game::Hub().RoomManager().RoomView(), game::RoomViewType::UI);
+    }
+}
+
+TEST_F(LiveStream, LeavingTheReplyGameEarly) {
+    StartAt(3);
+    OpenReplyGame();
+    Tap("Handset/Close");
+    EXPECT_TRUE(InterfaceIsBack()) << "without an answer there is no result";
+
+    OpenReplyGame();
+    Reply(false);
+    Tap("Handset/Close");
+    EXPECT_TRUE(Sees("YOU LOSE"));
+    EXPECT_EQ(SecondsPaidBy("Lose/Close"), 0);
+    EXPECT_TRUE(InterfaceIsBack());
+}
+
+TEST_F(LiveStream, ClosingWhileTheLastAnswerSlidesInEndsTheGameOnce) {
+    SetInEveryMilestone({{"ReplyCommentCount", 1}, {"ReplyBadCommentCount", 0}});
+    StartAt(3);
+    OpenReplyGame();
+    Tap("Like", 0);
+    Tap("Handset/Close", 0.2);
+    Tap("Rewards/Claim", 1.5);
+    EXPECT_FALSE(Control("Rewards/Claim"));
+    EXPECT_EQ(Events("reply_to_chat_claim").size(), 1U);
+}
+
+TEST_F(LiveStream, TheTutorialHoldsThePromptAndItsTapsAreNoAnswers) {
+    preferences.erase("show_reply_tutorial");
+    StartAt(3);
+    Live().ForceShowReplyToChat();
+    Step(40);
+    FollowPointer({"ReplyPrompt/Content", "Screen/Comment/Text", "Answers/Like", "Answers/Ban"});
+    EXPECT_TRUE(Seen("show_reply_tutorial"));
+    EXPECT_EQ(TextAt("Screen/Count"), "0/4");
+    Reply(true);
+    EXPECT_EQ(TextAt("Screen/Count"), "1/4");
+}
+
+}  // namespace
