@@ -20,8 +20,8 @@ namespace {
 
 constexpr auto FileKeys = std::to_array<std::string_view>({"import", "palette", "pieces", "materials"});
 constexpr auto NodeKeys = std::to_array<std::string_view>(
-    {"at",       "rot",        "scale",    "joint",      "active",   "shapes", "use",       "with",     "params",
-     "color",    "bone",       "outline",  "unlit",      "detail",   "material", "frames",  "squeeze",  "camera",
+    {"at",         "rot",      "scale",      "joint",    "active", "shapes",    "use",      "with",      "params",
+     "color",      "bone",     "outline",    "unlit",    "detail", "material",  "frames",   "squeeze",   "camera",
      "realCamera", "animator", "parameters", "timeline", "clip",   "particles", "collider", "background"});
 
 // What is gathered for a node, which pieces and their users may add to, before its components are made.
@@ -68,7 +68,9 @@ public:
     }
 
 private:
-    std::string Source(const Object& object) const { return fmt::format("{}, node {}", _path, object.Path()); }
+    std::string Source(const Object& object) const {
+        return fmt::format("{}, node {}", _path, object.Path().substr(1));
+    }
 
     void ReadChildren(const Value& table, Value::Keys otherKeys, Object& parent) {
         for (const auto& [key, value] : table.Members()) {
@@ -111,7 +113,8 @@ private:
         ReadLook(node, draft);
         for (const Value& controller : node["animator"].Items())
             MergeController(draft.controller, _definitions.ReadFile(controller));
-        for (const auto& [name, value] : node["parameters"].Members()) draft.parameters.emplace_back(name, value.Number());
+        for (const auto& [name, value] : node["parameters"].Members())
+            draft.parameters.emplace_back(name, value.Number());
         ReadComponents(node, object, _definitions, Source(object));
         ReadChildren(node, NodeKeys, object);
     }

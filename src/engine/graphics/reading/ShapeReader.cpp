@@ -12,7 +12,7 @@ namespace {
 
 constexpr int MostCopies = 1000;
 constexpr auto CommonKeys = std::to_array<std::string_view>(
-    {"at",      "rot",   "scale",  "color",  "fade", "outline", "unlit", "detail", "pattern", "tile",
+    {"at",      "rot",     "scale", "color",  "fade",   "outline", "unlit", "detail", "pattern", "tile",
      "project", "picture", "plain", "mirror", "repeat", "ring",    "axis",  "if",     "bone",    "bones"});
 constexpr auto GroupKeys = std::to_array<std::string_view>({"group", "use", "with"});
 constexpr auto PieceKeys = std::to_array<std::string_view>({"params", "shapes", "use", "with"});
@@ -57,9 +57,9 @@ Mat4 CopyPlacement(const Value& shape, int copy, int count) {
     }
     const Value ring = shape["ring"];
     if (ring.IsList() && ring.Size() != 3) ring.Fail("[count, from, to]");
-    const float degrees =
-        ring.IsList() ? glm::mix(ring.At(1).Number(), ring.At(2).Number(), step / static_cast<float>(std::max(1, count - 1)))
-                      : 360 * step / static_cast<float>(count);
+    const float degrees = ring.IsList() ? glm::mix(ring.At(1).Number(), ring.At(2).Number(),
+                                                   step / static_cast<float>(std::max(1, count - 1)))
+                                        : 360 * step / static_cast<float>(count);
     return glm::rotate(Mat4(1), glm::radians(degrees), ReadAxis(shape["axis"]));
 }
 
@@ -81,10 +81,13 @@ private:
         ReadCopies(shape, setting);
         if (!shape["mirror"].Flag()) return;
         const Mat4 flip = glm::scale(setting.placement, {-1, 1, 1}) * glm::inverse(setting.placement);
+        // A group that stands off to one side, such as a bag in a hand, is mirrored in itself and stays on its bone.
+        const bool changesSides = flip[0].x < -0.999f && std::abs(flip[3].x) < 1e-3f;
         for (size_t at = first, end = _shapes.size(); at < end; ++at) {
             Shape image = _shapes[at];
             image.placement = flip * image.placement;
-            for (auto& stop : image.style.bones) SwapSides(stop.bone);
+            for (auto& stop : image.style.bones)
+                if (changesSides) SwapSides(stop.bone);
             _shapes.push_back(std::move(image));
         }
     }
@@ -96,7 +99,8 @@ private:
         for (int copy = 0; copy < count; ++copy) {
             const nlohmann::ordered_json number = copy;
             const Scope scope{shape.GetScope(), "i", &number};
-            ReadOne(Value(shape.Raw(), &scope), {setting.placement * CopyPlacement(shape, copy, count), setting.style, copy});
+            ReadOne(Value(shape.Raw(), &scope),
+                    {setting.placement * CopyPlacement(shape, copy, count), setting.style, copy});
         }
     }
 
