@@ -61,7 +61,7 @@ void AnimationHandler::PlayThenHide(EVENT_ANIMATION slot) {
 
 // A deactivation that is void once the object has been shown again.
 Action AnimationHandler::Hide() {
-    _hiding = true;
+    _hiding = Owner().ActiveInScene();
     return [this, showing = _timesShown] {
         if (showing == _timesShown) Owner().SetActive(false);
     };
