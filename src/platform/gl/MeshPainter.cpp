@@ -14,7 +14,8 @@ bool IsOutOfSight(const engine::Bounds& bounds, const engine::Mat4& toClip) {
     for (int corner = 0; corner < 8; ++corner) {
         const engine::Vec4 clip = toClip * engine::Vec4(bounds.Corner(corner), 1);
         const float edge = clip.w * 1.02f;  // the outline reaches a little further
-        beyondAll &= (clip.x < -edge) | (clip.x > edge) << 1 | (clip.y < -edge) << 2 | (clip.y > edge) << 3 | (clip.w < 0) << 4;
+        beyondAll &=
+            (clip.x < -edge) | (clip.x > edge) << 1 | (clip.y < -edge) << 2 | (clip.y > edge) << 3 | (clip.w < 0) << 4;
     }
     return beyondAll != 0;
 }
@@ -94,7 +95,7 @@ void MeshPainter::PaintSurfaces(const Item& item, bool translucent) {
         shader.Use();
         if (texture != 0) glBindTexture(GL_TEXTURE_2D, texture);
         glUniform4fv(shader.uvTransform, 1, &uvTransform[0]);
-        glUniform1f(shader.lit, batch.unlit ? 0 : 1);
+        glUniform1f(shader.lit, batch.shading);
         glUniform1f(shader.opacity, item.opacity);
         PaintBatch(shader, item, batch);
     }
@@ -113,8 +114,9 @@ void MeshPainter::PaintBatch(const MeshShader& shader, const Item& item, const M
     const size_t start = item.firstBent.value_or(0) * sizeof(Mesh::Point);
     points.Feed<Mesh::Point>(0, 3, GL_FLOAT, start + offsetof(Mesh::Point, position));
     points.Feed<Mesh::Point>(1, 3, GL_FLOAT, start + offsetof(Mesh::Point, normal));
-    glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(item.mesh->points.size() - 1), static_cast<GLsizei>(batch.count),
-                        GL_UNSIGNED_INT, GlBuffer::Offset(batch.first * sizeof(unsigned)));
+    glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(item.mesh->points.size() - 1),
+                        static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
+                        GlBuffer::Offset(batch.first * sizeof(unsigned)));
 }
 
 size_t MeshPainter::TriangleCount() const {

@@ -34,7 +34,7 @@ void main() {
 
 // The light travels with the camera, so that every view is a flattering one.
 constexpr const char* SurfaceFragment = R"(
-const vec3 Light = vec3(-0.36, 0.48, 0.80);
+const vec3 Light = vec3(-0.42, 0.58, 0.70);
 const vec3 Shadow = vec3(0.78, 0.68, 0.80);
 uniform float lit;
 uniform float opacity;
@@ -52,12 +52,14 @@ void main() {
     surface = over + paint * (1.0 - over.a);
 #endif
     float light = dot(normalize(facing), Light);
-    vec3 shade = mix(vec3(1.0), Shadow, lit * (1.0 - smoothstep(0.02, 0.52, light)));
-    float gleam = lit * 0.09 * smoothstep(0.9, 1.0, light);
+    // Beside the step, a slight slope tells the lit sides of a box or a pleat apart.
+    float dark = 0.78 * (1.0 - smoothstep(-0.05, 0.42, light)) + 0.22 * clamp(2.2 - 3.0 * light, 0.0, 1.0);
+    vec3 shade = mix(vec3(1.0), Shadow, lit * dark);
+    float gleam = lit * 0.13 * smoothstep(0.8, 1.0, light);
     result = vec4(mix(surface.rgb * shade, vec3(surface.a), gleam), surface.a) * opacity;
 })";
 
-// The back faces of a swollen copy. It is pushed away a little, so that it does not break through thin shapes.
+// The back faces of a swollen copy.
 constexpr const char* OutlineVertex = R"(
 const float Width = 0.0052;
 const vec3 Tone = vec3(0.50, 0.36, 0.42);
@@ -68,7 +70,7 @@ void main() {
     float thinnest = thinnestLine * abs(point.z);
     float width = outline * clamp(Width, thinnest, 2.2 * thinnest);
     ink = color.rgb * Tone + vec3(0.04, 0.01, 0.04);
-    gl_Position = projection * vec4(point + (normalize(normalToView * normal) + normalize(point)) * width, 1.0);
+    gl_Position = projection * vec4(point + normalize(normalToView * normal) * width, 1.0);
 })";
 
 constexpr const char* OutlineFragment = R"(

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 constexpr float Tolerance = 0.0013f;  // metres: about half a pixel when the whole figure is in view
+constexpr float FaceShading = 0.5f;   // the full shadow under a chin would look like a beard
 constexpr Vec2 BehindFace{-1000, 1000};
 
 glm::u8vec4 Bytes(Vec4 shares) {
@@ -22,7 +23,8 @@ class ShapeWriter {
 public:
     ShapeWriter(const Shape& shape, const std::vector<std::string>& boneNames)
         : _shape(shape), _style(shape.style), _boneNames(boneNames), _linear(shape.placement) {
-        const float scale = std::max({glm::length(_linear[0]), glm::length(_linear[1]), glm::length(_linear[2]), 1e-4f});
+        const float scale =
+            std::max({glm::length(_linear[0]), glm::length(_linear[1]), glm::length(_linear[2]), 1e-4f});
         const float tolerance = Tolerance / (scale * _style.detail * _style.detail);
         _patch = std::visit([&](const auto& form) { return Tessellate(form, tolerance); }, shape.form);
         if (glm::determinant(_linear) < 0) std::ranges::reverse(_patch.indices);
@@ -36,7 +38,7 @@ public:
     std::vector<unsigned> Write(Mesh& mesh) {
         const auto first = static_cast<unsigned>(mesh.points.size());
         const glm::mat3 toNormal = glm::transpose(glm::inverse(_linear));
-        
+
         for (const Patch::Point& point : _patch.points) {
             const Vec3 position = _shape.placement * Vec4(point.position, 1);
             mesh.points.push_back({position, Unit(toNormal * point.normal, Vec3(0, 0, 1))});
@@ -117,12 +119,14 @@ Mesh::Batch BatchFor(const Shape& shape) {
             .repeats = style.texture && style.mapping != Mapping::Fit,
             .wearsMaterial = shape.wearsMaterial,
             .translucent = (style.color && style.color->a < 1) || (style.fade && style.fade->a < 1),
-            .unlit = style.unlit};
+            .shading = style.unlit                      ? 0
+                       : style.mapping == Mapping::Face ? FaceShading
+                                                        : 1};
 }
 
 bool SameLook(const Mesh::Batch& a, const Mesh::Batch& b) {
     return a.texture == b.texture && a.repeats == b.repeats && a.wearsMaterial == b.wearsMaterial &&
-           a.translucent == b.translucent && a.unlit == b.unlit;
+           a.translucent == b.translucent && a.shading == b.shading;
 }
 
 void AppendBatch(Mesh& mesh, Mesh::Batch& batch, const std::vector<unsigned>& indices) {
@@ -163,15 +167,16 @@ Mesh Geometry::Build() const {
     std::vector<unsigned> outlined;
     for (const Shape& shape : _shapes) {
         const Mesh::Batch look = BatchFor(shape);
-        const size_t batch =
-            std::ranges::find_if(mesh.batches, [&](const auto& one) { return SameLook(one, look); }) - mesh.batches.begin();
+        const size_t batch = std::ranges::find_if(mesh.batches, [&](const auto& one) { return SameLook(one, look); }) -
+                             mesh.batches.begin();
         if (batch == batched.size()) {
             mesh.batches.push_back(look);
             batched.emplace_back();
         }
         const std::vector<unsigned> indices = ShapeWriter(shape, _boneNames).Write(mesh);
         batched[batch].insert(batched[batch].end(), indices.begin(), indices.end());
-        if (shape.style.outline > 0 && !look.translucent) outlined.insert(outlined.end(), indices.begin(), indices.end());
+        if (shape.style.outline > 0 && !look.translucent)
+            outlined.insert(outlined.end(), indices.begin(), indices.end());
     }
     for (size_t batch = 0; batch < batched.size(); ++batch) AppendBatch(mesh, mesh.batches[batch], batched[batch]);
     AppendBatch(mesh, mesh.outline, outlined);

@@ -33,8 +33,8 @@ struct Mesh {
         bool repeats = false;
         bool wearsMaterial = false;
         bool translucent = false;
-        bool unlit = false;
-        size_t first = 0;  // in `indices`
+        float shading = 1;  // how much light and shadow show
+        size_t first = 0;   // in `indices`
         size_t count = 0;
     };
 
