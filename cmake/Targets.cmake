@@ -28,9 +28,9 @@ function(makeover_program name folder)
     endif()
 endfunction()
 
-# The tests below tests/<name>/ as the program <name>-tests.
+# The files *Test.cpp below tests/<name>/ as the program <name>-tests.
 function(makeover_tests name)
-    file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${name}/*.cpp)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${name}/*Test.cpp)
     if(NOT sources)
         return()
     endif()

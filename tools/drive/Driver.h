@@ -50,6 +50,7 @@ public:
     engine::Look Look() const;           // in the driver's positions
     void Shot(const std::string& path);  // starts the renderer; photos are only taken from then on
     platform::GlRenderer& Renderer();
+    engine::Vec2 ToWindow(engine::Vec2 screenPoint) const;
 
     platform::Headless& Senses() { return _senses; }
     platform::LocalDevice& Device() { return _device; }
@@ -58,7 +59,6 @@ public:
 
 private:
     void Point(engine::InputEvent::Kind kind, engine::Vec2 point);
-    engine::Vec2 ToWindow(engine::Vec2 screenPoint) const;
     engine::Box ToWindow(const engine::Box& box) const;
 
     Options _options;

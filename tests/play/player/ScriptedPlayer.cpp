@@ -88,7 +88,7 @@ bool ScriptedPlayer::AnswerPopup() {
     if (_habits.doublesRewards && Tap(Reachable("Rewards/Watch"))) return true;
     if (_habits.takesOffers && TapFirstOf({"Row/Claim", "Buy"})) return true;
     return TapFirstOf({"Skip", "Left", "Right", "Go", "Answer", "Rewards/Claim", "Accept", "Shoot", "Keep"}) ||
-           TapAnyBelow("Answers") || TapAnyBelow("Replies") || TapFirstOf({"Close", "Back"});
+           TapAnyBelow("Answers") || TapFirstOf({"Close", "Back"});
 }
 
 bool ScriptedPlayer::TakeOffer() {
