@@ -35,7 +35,7 @@ TEST_F(SaveGameTest, ANewGameIsSavedEveryThreeSecondsAndGoesOnAfterAKill) {
     EXPECT_EQ(ReadFile("game-save.json"), "");
     Step(0.4);
     EXPECT_EQ(Saved()["FirstVersion"].Text(), driver->Senses().system.info.appVersion);
-    EXPECT_EQ(Saved()["Users"].At(0)["Money"].Number(), 100);
+    EXPECT_EQ(Saved()["Users"].At(0)["Name"].Text(), "C1");
     EXPECT_EQ(Saved()["Epics"].Size(), 4U);
 
     State().MyName = "Ada";
