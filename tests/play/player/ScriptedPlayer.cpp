@@ -86,7 +86,9 @@ bool ScriptedPlayer::Choose() {
 
 bool ScriptedPlayer::AnswerPopup() {
     if (_habits.doublesRewards && Tap(Reachable("Rewards/Watch"))) return true;
-    if (_habits.takesOffers && TapFirstOf({"Row/Claim", "Buy"})) return true;
+    for (const Control& control : _look.controls)
+        if (engine::Contains(control.path, "/Missions/") && PathEndsWith(control.path, "Claim") && Tap(&control))
+            return true;
     return TapFirstOf({"Skip", "Left", "Right", "Go", "Answer", "Rewards/Claim", "Accept", "Shoot", "Keep"}) ||
            TapAnyBelow("Answers") || TapFirstOf({"Close", "Back"});
 }
@@ -114,16 +116,15 @@ bool ScriptedPlayer::Buy() {
     return Tap(cheapest);
 }
 
-// Other cards may be in another tab, further down the list, or under a tray that has been put away.
+// Other cards may be in another tab, further along the list, or under a tray that has been put away.
 bool ScriptedPlayer::LookForCards() {
     for (const Control* tab : ReachableBelow("Rooms"))
         if (Shows(*tab, "Notification")) return Tap(tab);
     if (TextAt("SpeedToggle/Text") == "x10") return Tap(Reachable("SpeedToggle"));
 
     if (const Control* list = Reachable("List/Cards"); list && list->enabled) {
-        const float row = list->rect.Size().y * (_scrollsDown ? -1.0f : 1.0f);
-        Drag(list->at, {0, row});
-        _scrollsDown = !_scrollsDown;
+        _scrollsOn = !_scrollsOn;
+        Drag(list->at, {list->rect.Size().x * (_scrollsOn ? -0.7f : 0.7f), 0});
         return true;
     }
     const auto handle = std::ranges::find(_look.controls, engine::ControlKind::Slider, &Control::kind);
@@ -136,7 +137,7 @@ bool ScriptedPlayer::GoToNextCustomer() {
     if (_idle < 40 || !Tap(Reachable("StoryButton"))) return false;
     _idle = 0;
     _driver.Step(1);
-    for (const char* customer : {"C3", "C2", "C1"}) {
+    for (const char* customer : {"StoryC3", "StoryC2", "StoryC1"}) {
         _look = _driver.Look();
         if (!Tap(Reachable(customer))) break;
         _look = _driver.Look();

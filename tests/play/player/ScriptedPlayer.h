@@ -55,7 +55,7 @@ private:
     engine::Look _look;
     double _waitingForMoney = 0;
     double _idle = 0;
-    bool _scrollsDown = true;
+    bool _scrollsOn = false;
     bool _hasChosen = false;
 };
 

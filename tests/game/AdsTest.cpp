@@ -1,0 +1,130 @@
+#include "game/core/GameManager.h"
+#include "game/core/GameState.h"
+#include "game/services/GameAdsManager.h"
+#include "game/ui/MenuManager.h"
+#include "support/GameFixture.h"
+
+using game::Hub;
+
+namespace {
+
+// A first customer who earns money, under the opening screens, and so before the ad-free point.
+class Ads : public test::GameFixture {
+protected:
+    static game::GameAdsManager& Manager() { return Hub().GameAdsManager(); }
+    static game::GameState& State() { return Hub().GameState(); }
+    platform::HouseAds& Service() { return driver->Device().ads; }
+
+    void StartEarning() {
+        SeedSave(
+            R"({"Users": [{"Name": "C1", "Money": 0}], "Tasks": [{"ID": 1, "Customer": "C1", "Level": 5, "Deco": -1}]})");
+        Start();
+        ASSERT_FALSE(Manager().IsNoAds());
+        ASSERT_GT(State().TotalMoneyPerSecond(), 0);
+    }
+
+    void Watch(double seconds) {
+        Step(seconds);
+        Tap("Screen/Close", 0.1);
+    }
+};
+
+TEST_F(Ads, AWatchedVideoPaysItsOfferAndTheIncomeOfItsSecondsOnce) {
+    StartEarning();
+    const double income = State().TotalMoneyPerSecond();
+    const double before = State().GetMoney();
+    Manager().ShowRewardedVideo("random", 1e6);
+    Step(4);
+    EXPECT_TRUE(driver->Senses().audio.musicPaused);
+    EXPECT_EQ(State().GetMoney(), before);
+    driver->Away(100);
+    Watch(6);
+
+    EXPECT_NEAR(State().GetMoney() - before, 1e6 + 10 * income, income * 1.01);
+    EXPECT_FALSE(driver->Senses().audio.musicPaused);
+    EXPECT_EQ(Events("offer_rw_random_claim").size(), 1U);
+    EXPECT_EQ(State().userProperties.RWInstantIncomeShown, 1);
+}
+
+TEST_F(Ads, AnAbandonedVideoPaysNothingAndLeavesNothingForTheNext) {
+    StartEarning();
+    int paid = 0;
+    Manager().ShowRewardedVideo([&] { ++paid; });
+    Watch(1);
+    Manager().ShowRewardedVideo("x2", 120);
+    Watch(6);
+    EXPECT_EQ(paid, 0);
+    EXPECT_TRUE(Manager().IsX2());
+}
+
+TEST_F(Ads, AfterAFailedDisplayTheGameGoesOn) {
+    StartEarning();
+    Service().failDisplays = true;
+    std::string outcome;
+    Manager().ShowRewardedVideo([&] { outcome += "rewarded "; });
+    Step(0.1);
+    Manager().ShowInterstitial([&] { outcome += "finished "; }, [&] { outcome += "failed "; });
+    Step(0.1);
+    EXPECT_EQ(outcome, "failed ");
+    EXPECT_TRUE(State().Ready());
+    EXPECT_FALSE(driver->Senses().audio.musicPaused);
+}
+
+TEST_F(Ads, FailedLoadsAreRetriedEverMoreSlowly) {
+    Launch();
+    Service().failLoads = true;
+    for (const size_t wait : {0, 2, 4, 8, 16, 32, 64, 64}) {
+        const size_t failures = Events("videoads_failed_to_load").size();
+        Step(wait == 0 ? 1.5 : static_cast<double>(wait));
+        EXPECT_EQ(Events("videoads_failed_to_load").size(), failures + 1) << "after " << wait << " s";
+    }
+    EXPECT_FALSE(Manager().RWRandomShouldActive());
+
+    Service().failLoads = false;
+    ASSERT_TRUE(driver->StepUntil([] { return Manager().IsRewardedReady(); }, 65));
+    EXPECT_TRUE(Manager().RWRandomShouldActive()) << "the offer's window waits for a video";
+    Step(10.1);
+    EXPECT_FALSE(Manager().RWRandomShouldActive());
+}
+
+TEST_F(Ads, ABreakWaitsForItsCountdownAndItsMilestone) {
+    SeedConfig(R"({"config_ads": {"isMilestones": {"C1": 1}}})");
+    StartEarning();
+    Step(60);
+    EXPECT_FALSE(Manager().AllowISToShow());
+    State().SetMilestone(1);
+    EXPECT_TRUE(Manager().AllowISToShow());
+
+    Manager().ShowRewardedVideo([] {});
+    Watch(1);
+    EXPECT_FALSE(Manager().AllowISToShow()) << "any ad that closes restarts the countdown";
+}
+
+TEST_F(Ads, LeavingSchedulesTheConfiguredNotificationsAndComingBackClearsThem) {
+    SeedConfig(R"({"config_pn": [{"Time": 0.5, "Title": "Hello", "Content": "[MONEY] waits"}]})");
+    StartEarning();
+    driver->World().Pause();
+    const engine::Json pending = engine::Json::Parse(ReadFile("notifications.json")).At(0);
+    EXPECT_EQ(pending["body"].Text(), std::to_string(std::lround(State().TotalMoneyPerSecond() * 30)) + " waits");
+    EXPECT_NEAR(pending["deliveryTime"].Number(), driver->Senses().clock.LocalSeconds() + 30, 0.01);
+    driver->World().Resume();
+    EXPECT_EQ(ReadFile("notifications.json"), "[]");
+}
+
+TEST_F(Ads, OfflineEarningsLieBetweenTheirLimitsAfterABackgroundOrARestart) {
+    SeedPreferences(R"({"show_story_screen_1": 1})");
+    SeedSave(R"({"Users": [{"Name": "C1", "TutorialViewed": ["S4", "S6", "All"]}],
+                 "Tasks": [{"ID": 1, "Customer": "C1", "Level": 5, "Deco": -1}]})");
+    Start();
+    driver->Away(100);
+    EXPECT_FALSE(WaitFor("Rewards/Claim", 1));
+
+    for (const auto& [away, paidSeconds] : {std::pair{200, 300}, {1000, 1000}, {36'000, 18'000}}) {
+        away == 1000 ? driver->Away(away) : Start(away);
+        Tap("Rewards/Claim");
+        const double income = State().TotalMoneyPerSecond();
+        EXPECT_NEAR(Events("offline_earning").back()["income"].Number(), income * paidSeconds, 1) << away;
+    }
+}
+
+}  // namespace

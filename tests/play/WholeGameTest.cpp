@@ -1,0 +1,61 @@
+#include <set>
+
+#include "game/core/GameManager.h"
+#include "game/core/GameState.h"
+#include "play/player/ScriptedPlayer.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+constexpr double Hour = 3600;
+
+class WholeGame : public test::GameFixture {
+protected:
+    static const game::GameState& State() { return game::Hub().GameState(); }
+
+    // Also keeps an eye on every text that the player gets to see.
+    void PlayUntil(const std::function<bool()>& done, player::Habits habits = {}) {
+        player::ScriptedPlayer player(*driver, habits);
+        std::set<std::string> shortened;
+        const auto watching = [&] {
+            for (const auto& label : player.LastLook().texts)
+                if (label.shortened) shortened.insert(label.path + ": " + label.text);
+            return done();
+        };
+        ASSERT_TRUE(player.PlayUntil(watching, 3 * Hour)) << "stuck at:" << player.Describe();
+        EXPECT_EQ(shortened, std::set<std::string>()) << "these texts did not fit";
+    }
+
+    void ExpectEvents(std::initializer_list<const char*> names) {
+        for (const char* name : names) EXPECT_FALSE(Events(name).empty()) << name << " never happened";
+    }
+};
+
+TEST_F(WholeGame, TheFirstChapterLeadsThroughItsGuidedPathToTheNextCustomer) {
+    Start();
+    PlayUntil([] { return State().RevealViewed("C1"); });
+
+    EXPECT_EQ(State().MyName, "Sam");
+    ExpectEvents({"conference_claim_total", "reply_to_chat_tap", "rating_show"});
+    const auto dates = Events("photoshoot_claim_total");
+    ASSERT_GE(dates.size(), 2U);
+    EXPECT_EQ(dates.front()["theme"].Text(), "CITY");
+    EXPECT_EQ(dates.back()["theme"].Text(), "BEACH");
+    for (int screen = 1; screen <= 7; ++screen)
+        EXPECT_TRUE(driver->Device().preferences.Has("show_story_screen_" + std::to_string(screen))) << screen;
+}
+
+TEST_F(WholeGame, APlayerWhoTakesEveryOfferGetsEachOfThem) {
+    SeedConfig(R"({"config_trivia": {"enable": true, "right": 10, "wrong": 1, "type": "B", "countdown": 15},
+                   "config_ads": {"isPrePopup": true}})");
+    options.size = {540, 1260};
+    Start();
+    PlayUntil([] { return State().RevealViewed("C1"); }, {.takesOffers = true, .doublesRewards = true});
+
+    ExpectEvents({"offer_rw_random_claim", "offer_rw_x2_claim", "donate_claim", "trivia_claim_ads",
+                  "conference_claim_ads", "photoshoot_claim_ads", "reply_to_chat_claim_ads", "offer_rw_task_claim",
+                  "mission_claim"});
+    EXPECT_GT(State().Procession.Gem, 0);
+}
+
+}  // namespace
