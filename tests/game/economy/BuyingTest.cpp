@@ -1,0 +1,88 @@
+#include "game/content/EpicDatabase.h"
+#include "game/economy/EconomyFixture.h"
+
+namespace test {
+namespace {
+
+using BuyingTest = EconomyFixture;
+
+TEST_F(BuyingTest, CostsAreShownRoundedAndChargedExactlyLessTheEpic) {
+    StartWith({{.map = "Hair", .costs = {7, 20, 150.7, 30}}});
+    const game::Dataset& task = *game::MainDatabase::Get("C1", 1);
+    const std::tuple<int, int, double> totals[] = {{1, 1, 20}, {2, 1, 150}, {1, 10, 200}, {4, 1, 0}, {1, 0, 0}};
+    for (const auto& [level, count, total] : totals) EXPECT_DOUBLE_EQ(Tab().GetTotalCost(task, level, count), total);
+
+    State().IncreaseEpicLevel("E4");
+    const double share = 1 - game::EpicDatabase::CurrentBonus("E4") / 100;
+    ASSERT_LT(share, 1);
+    EXPECT_NEAR(Tab().GetTotalCost(task, 2, 1), 150 * share, 1e-9);
+    EXPECT_NEAR(Tab().GetCostEpicUpgrade(task, 2), 150.7 * share, 1e-9);
+}
+
+TEST_F(BuyingTest, IncomeFollowsLevelsAndTheEpicAndSkipsLockedTasks) {
+    StartWith({{.map = "Hair", .costs = {0, 1, 1, 1}, .incomes = {2, 5}},
+               {.map = "Hand_Base", .incomes = {100}, .needs = "Hair"}});
+    EXPECT_TRUE(Card(2)->IsLocked());
+    EXPECT_EQ(Rooms().TotalMoneyPerSecond(), 2);
+    TapCard(1);
+    TapCard(1);
+    EXPECT_EQ(Rooms().TotalMoneyPerSecond(), 5) << "past its end the income list pays its last entry";
+    State().IncreaseEpicLevel("E1");
+    EXPECT_NEAR(Rooms().TotalMoneyPerSecond(), 5 * (1 + game::EpicDatabase::CurrentBonus("E1") / 100), 1e-9);
+}
+
+TEST_F(BuyingTest, ExactMoneyBuysAndLessOnlyShowsTheHint) {
+    StartWith({{.map = "Hair", .costs = {0, 100, 1, 1}}});
+    EXPECT_TRUE(Rooms().IsOutOfMoney()) << "a cost equal to the money does not count";
+    TapCard(1);
+    EXPECT_EQ(Level(1), 2);
+    EXPECT_EQ(State().GetMoney(), 0);
+    TapCard(1);
+    EXPECT_EQ(Level(1), 2);
+    EXPECT_TRUE(Sees("Not enough"));
+    EXPECT_EQ(Events("task_upgrade").size(), 1U);
+}
+
+TEST_F(BuyingTest, TenfoldSpeedBuysWhatIsAffordableAndStopsAtTheLastLevel) {
+    StartWith({{.map = "Hair", .costs = std::vector<double>(8, 30)}, {.map = "Hand_Base"}});
+    State().UpgradeSpeed = 1;
+    Tab().ButtonClicked(game::MainDatabase::Get("C1", 1), *Card(1));
+    EXPECT_EQ(Level(1), 4);
+    EXPECT_EQ(State().userProperties.GetMissionProcessTimes("M1"), 3);
+    SetMoney(1000);
+    TapCard(1);
+    EXPECT_EQ(Level(1), 8);
+    EXPECT_EQ(State().GetMoney(), 880);
+    EXPECT_EQ(State().userProperties.GetMissionProcessTimes("M3"), 1);
+}
+
+TEST_F(BuyingTest, HoldingRepeatsAfterADelayUntilTheMoneyRunsOut) {
+    StartWith({{.map = "Hair", .costs = std::vector<double>(30, 10)}});
+    const engine::Vec2 card = Control("Content/1")->at;
+    driver->Down(card);
+    Step(0.25);
+    EXPECT_EQ(Level(1), 1);
+    Step(2);
+    driver->Up(card);
+    EXPECT_EQ(Level(1), 11);
+    EXPECT_EQ(State().GetMoney(), 0);
+}
+
+TEST_F(BuyingTest, ATapOnTheRoomEarnsAndADragTurnsHerInstead) {
+    StartWith({{.map = "Hair", .incomes = {250}}});
+    State().SetReady(false);
+    const double before = State().GetMoney();
+    driver->Tap({270, 500});
+    EXPECT_EQ(State().GetMoney(), before + 3);
+
+    driver->Down({200, 500});
+    for (const float x : {230.0f, 260.0f, 290.0f}) driver->Move({x, 500});
+    EXPECT_GT((engine::Find("Player")->rotation * engine::Vec3(0, 0, 1)).x, 0.3f);
+    driver->Up({290, 500});
+    Step(1);
+    EXPECT_NEAR(engine::Find("Player")->rotation.w, 1, 1e-4);
+    EXPECT_EQ(State().GetMoney(), before + 3);
+}
+
+}  // namespace
+}  // namespace test

@@ -1,0 +1,141 @@
+#include "engine/graphics/Material.h"
+#include "game/economy/EconomyFixture.h"
+
+namespace test {
+namespace {
+
+using game::Room;
+using FinishingTest = EconomyFixture;
+
+const Task Unfinished{.map = "Hand_Base", .costs = {0, 1e9}};  // keeps the milestone open
+
+TEST_F(FinishingTest, AChoiceIsPreviewedSavedAndUnlocksWhatWaitedForIt) {
+    StartWith({{.map = "Foot", .catalogue = "Cloth"}, {.map = "Skirt", .catalogue = "Cloth", .needs = "Foot"}});
+    Tap("DressupButton");
+    TapCard(1);
+    Tap("Choices/3");
+    EXPECT_TRUE(Shows("Foot/Model_03"));
+    EXPECT_EQ(State().GetDeco("C1", 1), 0);
+    Choose(2);
+    EXPECT_TRUE(Card(2)->IsUnlocked());
+    EXPECT_TRUE(Control("Content/2")->enabled);
+
+    Save();
+    Start();
+    EXPECT_TRUE(Shows("Foot/Model_02"));
+    EXPECT_FALSE(Shows("Foot/Model_00"));
+    EXPECT_NEAR(engine::Find("Player")->position.y, 0.08f, 1e-4);
+    EXPECT_FALSE(Card(1));
+}
+
+TEST_F(FinishingTest, TheChooserBelongsToWhoeverOpensItAndStartsFromThatOption) {
+    StartWith({{.map = "Hair"}, {.map = "Face._Lips"}, Unfinished, {.map = "Skirt", .catalogue = "Cloth"}});
+    Rooms().RoomChanged(Room::Makeup);
+    Tab(Room::Dressup).InitData();
+    TapCard(1);
+    Choose(1);
+    TapCard(2);
+    Choose(3);
+    Tab().ButtonOnscreenClicked(game::MainDatabase::Get("C1", 1));
+    Step(1);
+    Tap("Answers/Yes");
+    EXPECT_EQ(State().GetDeco("C1", 1), 1);
+
+    Tab().ButtonOnscreenClicked(game::MainDatabase::Get("C1", 1));
+    Tap("Choices/2");
+    Tap("Answers/No");
+    EXPECT_TRUE(Shows("FaceRoot/Hair/Model_01"));
+    EXPECT_TRUE(WaitFor("Content/3"));
+}
+
+TEST_F(FinishingTest, AVideoCompletesTheTaskThatWasPressed) {
+    StartWith({{.map = "Hair", .unlockType = 1}, {.map = "Face._Lips", .unlockType = 1}});
+    State().UpdateTask("C1", 2, 2);
+    TapCard(1, 1);
+    Menus().UpdateAllItemStatus();  // also refreshes the other card, which is at its last level
+    Tap("Answer");
+    Choose(2);
+    EXPECT_TRUE(State().GetTaskComplete("C1", 1));
+    EXPECT_FALSE(State().GetTaskComplete("C1", 2));
+}
+
+TEST_F(FinishingTest, EveryKindOfRemovalEndsAndEveryOtherUnlockTypeIsFree) {
+    StartWith({{.map = "Face._DustTexture", .type = "Remove"},
+               {.map = "Jewellery", .type = "Remove", .unlockType = 2},  // nothing to take away
+               {.map = "Blouse.Remove", .catalogue = "Cloth", .type = "Remove", .unlockType = 3},
+               {.map = "WindowFrame", .catalogue = "Room", .type = "Remove"},  // simply hidden
+               {.map = "Rubbish", .catalogue = "Room", .type = "Remove", .costs = {}},
+               {.map = "Hair", .milestone = 1}});
+    const auto dirt = engine::FindMaterial("C1_Face")->GetTexture("_DustTexture");
+    const Room rooms[] = {Room::Makeup, Room::Makeup, Room::Dressup, Room::Home, Room::Home};
+    for (int id = 1; id <= 5; ++id) {
+        Rooms().RoomChanged(rooms[id - 1]);
+        Step(0.5);
+        driver->Tap(Control("Content/" + std::to_string(id) + (id == 5 ? "/Card/Free" : ""))->at);
+        Step(9);
+        EXPECT_TRUE(State().GetTaskComplete("C1", id)) << id;
+    }
+    EXPECT_NE(engine::FindMaterial("C1_Face")->GetTexture("_DustTexture"), dirt);
+    EXPECT_TRUE(Shows("Character/Blouse/Model_00"));
+    EXPECT_FALSE(Shows("WindowFrame"));
+    EXPECT_TRUE(Shows("ItemUnlockPopup"));
+}
+
+TEST_F(FinishingTest, ApplyingTheSavedLookAgainPeelsNoFurtherLayer) {
+    StartWith({{.map = "OldCouch", .catalogue = "Room", .type = "Remove"}, Unfinished});
+    engine::Find("OldCouch/Options")->AddChild("Remove_02");
+    MarkDone(1);
+    for (int rebuilds = 0; rebuilds < 2; ++rebuilds) {
+        Rooms().UpdateDatabaseEconomy();
+        EXPECT_FALSE(Shows("OldCouch/Options/Remove_02"));
+        EXPECT_TRUE(Shows("OldCouch/Options/Remove"));
+    }
+}
+
+TEST_F(FinishingTest, AKillInARemovalCompletesItAndOneInAChoiceOffersItAgain) {
+    StartWith({{.map = "Hair.Remove", .type = "Remove"}, {.map = "Face._Lips"}, Unfinished});
+    State().UpdateTask("C1", 1, 2);
+    State().UpdateDeco("C1", 1, 1);
+    TapCard(2);
+    Save();
+    Start();
+    EXPECT_TRUE(State().GetTaskComplete("C1", 1));
+    EXPECT_FALSE(Shows("Hair/Remove"));
+    Tap("2/Card/Finish");
+    Choose(1);
+    EXPECT_TRUE(State().GetTaskComplete("C1", 2));
+    EXPECT_EQ(State().userProperties.GetMissionProcessTimes("M3"), 1);
+}
+
+TEST_F(FinishingTest, LeavingTheRoomUnderAnOpenChoiceBringsTheCardBack) {
+    StartWith({{.map = "Sofa", .catalogue = "Room"}});
+    Tap("HomeButton");
+    TapCard(1);
+    Tap("Choices/2");
+    Rooms().RoomChanged(Room::Home);
+    EXPECT_FALSE(Shows("CRoom/Sofa"));
+    Step(1);
+    Tap("1/Card/Finish");
+    Choose(3);
+    EXPECT_TRUE(Shows("Sofa/Options/Model_03"));
+}
+
+TEST_F(FinishingTest, GroupedIconsOpenFromTheirGroupAndCloseWithTheChoice) {
+    StartWithoutStory();
+    for (int id = 1; id <= 15; ++id) MarkDone(id);
+    State().SetMilestone(4);
+    Save();
+    Start();
+    Tap("HomeButton");
+    EXPECT_FALSE(Control("Nora Wallpaper"));
+    Tap("Nora Surfaces/Open");
+    Tap("Nora Wallpaper");
+    Choose(3);
+    EXPECT_EQ(State().GetDeco("C1", 15), 3);
+    EXPECT_FALSE(Shows("Nora Surfaces/GroupView"));
+    EXPECT_TRUE(WaitFor("Nora Surfaces/Open"));
+    EXPECT_TRUE(Control("MakeupButton"));
+}
+
+}  // namespace
+}  // namespace test
