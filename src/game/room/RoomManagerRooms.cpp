@@ -38,7 +38,7 @@ void ShowLock(const FocusingData& room, bool locked) {
     SetActive(ButtonPart(room, "Locked"), locked);
     SetActive(ButtonPart(room, "Unlocked"), !locked);
     if (!ButtonPart(room, locked ? "Locked" : "Unlocked")) return;
-    if (auto* image = room.selected->Owner().Get<engine::Image>()) image->SetAlpha(locked ? LockedAlpha : 1);
+    if (engine::Image* image = room.selected->face) image->SetAlpha(locked ? LockedAlpha : 1);
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ class MenuManager;
 //   comments          x   24..620    bottom 750..1060   also the donation card and the reply prompt
 //   above the tray, moving with it (bottom 626..806 in the interface view):
 //                     x   30..180 speed toggle, 420..660 slider handle, 690..840 auto-tap, 870..1050 money button
-//   card tray         x    0..1080   bottom 176..612    0 high in the full view, up to bottom 956 in the mini view
+//   card tray         x    0..1080   bottom 176..612    0 high in the full view, up to bottom 920 in the mini view
 //   footer            x    0..1080   bottom   0..176
 namespace scenes {
 

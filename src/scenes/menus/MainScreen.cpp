@@ -14,7 +14,7 @@ using game::MakeoverMenu;
 
 constexpr float FooterHeight = 176;
 constexpr float TrayHeight = 436;
-constexpr float TallTrayHeight = 780;
+constexpr float TallTrayHeight = 744;
 constexpr float AboveTray = 16;
 
 engine::ControllerRef GripController() {

@@ -83,7 +83,7 @@ void AddBreaks(const GameSceneParts& parts) {
     parts.menus.preFSPopup = AddBreakMenu(before, "OK");
 
     const auto after = Notice(parts.popups, "PostBreakPopup", {.title = "We're back!", .size = {900, 880}}, "🎉",
-                              "The viewers kept tipping during the break.");
+                              "The tips kept coming in!");
     auto& menu = AddBreakMenu(after, "Collect");
     menu.m_Value = IconLabel(after.body, "Amount", "💰", "", 72, Theme::GreenInk).Top(446, 110).Child("Text");
     parts.menus.postFSPopup = menu;

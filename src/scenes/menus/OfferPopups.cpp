@@ -46,7 +46,7 @@ void AddOfferPopup(const GameSceneParts& parts, const Offer& offer) {
                              {.title = offer.title, .size = {860, 760}, .closeButton = true});
     auto& menu = AddMenu<RewardPopupMenu>(popup);
     popup.Close().OnClick(menu, &RewardPopupMenu::OnBack);
-    Prize(popup.body, offer.picture).TopCentre(24, 280, 280);
+    Prize(popup.body, offer.picture).TopCentre(40, 270, 270);
     menu.moneyValue = Amount(popup.body, offer, 72).Top(330, 110).Child("Value");
     const auto button = [&](const char* name, const char* text, void (RewardPopupMenu::*clicked)()) {
         return TextButton(popup.body, name, text).BottomCentre(0, 480, Theme::ButtonHeight).OnClick(menu, clicked);
@@ -69,7 +69,7 @@ engine::ClipRef ToastClip() {
 
 void AddToast(const GameSceneParts& parts, const Offer& offer) {
     const Widget toast =
-        Card(parts.popups, std::string(offer.name) + "Toast").Centre(680, 190).Shift(0, -60).Radius(60).Hidden();
+        Card(parts.popups, std::string(offer.name) + "Toast").BottomCentre(700, 640, 190).Radius(60).Hidden();
     auto& menu = AddMenu<game::RewardedPopupMenu>(toast, Clips::FadeIn(), ToastClip());
     menu.checkShowScreen = false;
     toast.Get<engine::CanvasGroup>().blocksPointer = false;

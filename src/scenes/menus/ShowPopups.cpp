@@ -1,4 +1,4 @@
-#include <cmath>
+#include <algorithm>
 
 #include "game/ui/ConfirmPopupMenu.h"
 #include "game/ui/ItemUnlockPopupMenu.h"
@@ -50,6 +50,13 @@ Widget StageOf(const game::Menu& menu) {
     return *menu.Owner().Child("Stage");
 }
 
+// Behind the stage, where it leaves the words readable.
+Widget AddConfetti(const game::Menu& menu, engine::ParticleSettings settings) {
+    const Widget confetti = Emitter(menu.Owner(), "Confetti", std::move(settings));
+    confetti.Object().SetSiblingIndex(1);
+    return confetti;
+}
+
 Widget AddGoButton(const game::Menu& menu, std::string text) {
     return TextButton(StageOf(menu), "Go", std::move(text), Theme::Green, 56).BottomCentre(110, 560, 150);
 }
@@ -85,7 +92,7 @@ void AddItemUnlock(const GameSceneParts& parts) {
     cards.Add<engine::CanvasGroup>().blocksPointer = false;
     menu.m_content = cards;
     menu.m_itemTemplate = AddPreviewCardTemplate(parts.scene);
-    Emitter(menu.Owner(), "Confetti", Effects::Confetti());
+    AddConfetti(menu, Effects::Confetti());
     CloseOnAnyTap(menu, "Let's go!");
     parts.menus.itemUnlock = menu;
 }
@@ -110,11 +117,11 @@ void AddPreview(const GameSceneParts& parts) {
 
 void AddReveal(const GameSceneParts& parts) {
     auto& menu = AddShowcase<game::RevealPopupMenu>(parts.popups, "RevealPopup", "The big reveal!",
-                                                    "Everyone is watching. Ready to show her off?", "milestone");
+                                                    "Everyone is watching. Ready?", "milestone");
     const Widget photo = Snapshot(StageOf(menu), "Snapshot", "Tonight's star", engine::Rgb(0xffd9e8));
     menu.m_avatar = photo.Centre(620, 708).Rotate(-3).Playing(Clips::Bob(14, 2.4f)).Child("Photo");
     menu.m_ButtonName = AddGoButton(menu, "").OnClick(menu, &game::RevealPopupMenu::RevealClicked).Child("Text");
-    Emitter(menu.Owner(), "Confetti", Effects::Confetti());
+    AddConfetti(menu, Effects::Confetti());
     parts.menus.revealPopup = menu;
 }
 
@@ -130,7 +137,7 @@ void AddNextShow(const GameSceneParts& parts) {
         next.Centre(480, 568).Shift(245, 10).Rotate(-4).Playing(Clips::Bob(14, 2.4f)).Child("Photo");
     AddArrow(stage);
     AddGoButton(menu, "New show").OnClick(menu, &game::NewShowPopupMenu::NewShowClicked);
-    Emitter(menu.Owner(), "Confetti", Effects::ConfettiRain()).TopCentre(0, 0, 0);
+    AddConfetti(menu, Effects::ConfettiRain()).TopCentre(0, 0, 0);
     parts.menus.newShowPopup = menu;
 }
 
