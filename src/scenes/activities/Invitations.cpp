@@ -18,6 +18,7 @@ struct Invitation {
     std::string sender;
     std::string letter;
     engine::Color color;
+    engine::Vec2 balloonShift;  // keeps it off the customer's face
 };
 
 void AddNotice(Widget root, const Invitation& invitation) {
@@ -60,6 +61,7 @@ void AddBalloon(const GameSceneParts& parts, Widget root, const Invitation& invi
     menu.timePopupDelay = 0.2f;
 
     const Widget bubble = Group(anchor, "Bubble").BottomCentre(0, 150, 170).Playing(Clips::Bob());
+    bubble.Shift(invitation.balloonShift.x, invitation.balloonShift.y);
     Panel(bubble, "Tail", invitation.color, 8).BottomCentre(12, 44, 44).Rotate(45);
     Panel(bubble, "Plate", Theme::White, 48).Top(0, 140).Border(7, invitation.color);
     Picture(bubble, "Icon", invitation.icon).TopCentre(24, 92, 92);
@@ -71,14 +73,22 @@ void AddBalloon(const GameSceneParts& parts, Widget root, const Invitation& invi
 
 void BuildInvitations(const GameSceneParts& parts) {
     const Invitation invitations[] = {
-        {"Conference", "Press Conference", "🎤", "Max",
+        {"Conference",
+         "Press Conference",
+         "🎤",
+         "Max",
          "The whole town is talking about this makeover! The press has a few questions. Charm the crowd, and the "
          "tips will pour in.",
-         Theme::Pink},
-        {"Photoshoot", "Photo Shoot", "📸", "Max",
+         Theme::Pink,
+         {0, 0}},
+        {"Photoshoot",
+         "Photo Shoot",
+         "📸",
+         "Max",
          "I found a lovely spot, and my camera is ready. Pick a look that suits the place: the better the match, "
          "the bigger the fee!",
-         Theme::Violet},
+         Theme::Violet,
+         {-130, 70}},
     };
     const Widget mail = Group(parts.popups, "Minigames");
     mail.Object().MoveToFirst();  // a balloon never lies over another popup

@@ -19,8 +19,11 @@ using engine::AnimatorController;
 using Align = engine::Layout::Align;
 
 constexpr float ChatWidth = 570;
+constexpr float ChatBottom = 750;
+constexpr float ChatBottomWithoutTray = 314;
 constexpr float OfferHeight = 124;
 constexpr int ReactionSlots = 3;
+constexpr engine::Color BubbleColor{engine::Vec3(Theme::Ink), 0.78f};
 constexpr engine::Color NameColor = engine::Rgb(0xffd3e4);
 
 // Fades a bubble out once newer ones have pushed it beyond the top of the comment area, towards the customer's face.
@@ -35,6 +38,18 @@ private:
         const engine::Rect* area = bubble->ParentRect();
         const bool fits = !area || bubble->WorldBox().max.y <= area->WorldBox().max.y + 1;
         look->alpha = glm::clamp(look->alpha + (fits ? 8.0f : -8.0f) * engine::Time().delta, 0.0f, 1.0f);
+    }
+};
+
+// Sinks with the card tray, so that it stays below her face in the views that have none.
+class StayAboveTray : public engine::Component {
+public:
+    engine::Handle<engine::Rect> box;
+    engine::Handle<engine::Rect> tray;
+
+private:
+    void FrameStep() override {
+        box->anchoredPosition.y = glm::min(ChatBottom, ChatBottomWithoutTray + tray->Size().y);
     }
 };
 
@@ -80,7 +95,7 @@ engine::Object& AddBubbleTemplate(engine::Scene& scene) {
     auto& menu = AddMenu<game::ChatPopupMenu>(bubble, Clips::SlideIn({-140, 0}), nullptr);
     menu.checkShowScreen = false;
 
-    const Widget plate = Panel(bubble, "Plate", Theme::Glass, 34).Height(100);
+    const Widget plate = Panel(bubble, "Plate", BubbleColor, 34).Height(100);
     plate.Column(0).Padding(98, 8, 18, 12).FitContent();
     menu.m_avatar = Portrait(plate, "Avatar").TopLeft(12, 11, 74, 74).IgnoreLayout().Child("Picture");
     const Widget header = Group(plate, "Header").Height(38);
@@ -127,8 +142,11 @@ void AddReplyPrompt(Widget offers, game::GameLiveManager& live) {
     live.m_replyToChatGO = root;
 }
 
-void AddChatBox(Widget area, game::GameLiveManager& live) {
-    const Widget box = Group(area, "ChatBox").BottomLeft(24, 750, ChatWidth, 320).Column(10, Align::End);
+void AddChatBox(Widget area, Widget tray, game::GameLiveManager& live) {
+    const Widget box = Group(area, "ChatBox").BottomLeft(24, ChatBottom, ChatWidth, 320).Column(10, Align::End);
+    auto& sinking = box.Add<StayAboveTray>();
+    sinking.box = box.Pivot(0, 0);
+    sinking.tray = tray;
     live.goChatBox = box;
     live.m_content = Group(box, "Comments").Height(0).Flexible().Column(8, Align::End);
     const Widget offers = Group(box, "Offers").Height(0).Column(12).FitContent();
@@ -142,7 +160,7 @@ void BuildLiveStream(const GameSceneParts& parts) {
     auto& live = parts.Manager<game::GameLiveManager>();
     const Widget area = parts.AddGroupMember(parts.liveStream, "Stream", {game::VISIBLE_GROUP_TYPE::cut_scene});
     AddViewerCounter(area, live);
-    AddChatBox(area, live);
+    AddChatBox(area, parts.tray, live);
     live.m_PhoneGO = parts.Manager<game::RoomManager>().m_phoneObject;
     parts.Manager<game::GamePoolingManager>().m_createLiveComment = {AddBubbleTemplate(parts.scene), 0};
 }

@@ -160,7 +160,7 @@ void AddPhotos(engine::Scene& scene, Widget sheet, Photoshoot& shoot) {
     shoot.m_nodeResultContent = Group(sheet, "Markers").Top(1450, 50).Row(18);
 
     const Widget page = Widget(scene.AddTemplate("Page")).Centre(PrintSize.x, PrintSize.y);
-    Print(page).Rotate(-1.5f);
+    Print(page);
     shoot.m_captureResult = page;
     const Widget marker = Widget(scene.AddTemplate("Marker")).Centre(30, 30);
     Disc(marker, "Waiting", Theme::White);
@@ -173,7 +173,7 @@ void AddResult(engine::Scene& scene, Widget canvas, Photoshoot& shoot) {
     auto& menu = result.Add<game::AdsPopupMenu>();
     Sunburst(result, "Rays", Theme::White).Centre(2000, 2000);
     const Widget sheet = Group(result, "Sheet").Middle(1760);
-    menu.m_title = Label(sheet, "Title", "Picture Perfect!", 76).Top(0, 100, 40);
+    menu.m_title = Label(sheet, "Title", "Fresh Photos!", 76).Top(0, 100, 40);
     AddStars(sheet, shoot);
     AddPhotos(scene, sheet, shoot);
     AddClaims(Group(sheet, "Claims").Fill(110, 0, 110, 20), menu);

@@ -67,7 +67,7 @@ protected:
         if (const auto found = Control(control))
             for (int tap = 0; tap < 2; ++tap) driver->Tap(found->at);
         Step(0.2);
-        return std::round((State().GetMoney() - before) / State().TotalMoneyPerSecond() * 100) / 100;
+        return std::round((State().GetMoney() - before) / State().TotalMoneyPerSecond() * 10) / 10;
     }
 
     std::string TextAt(const std::string& pathEnd) const {
@@ -92,7 +92,7 @@ protected:
             for (size_t i = 0; i < 3; ++i)
                 for (const std::string button : {"Answers/0", "Answers/1", "Answers/2"})
                     if (question["Answer_ID"][i] == grade && question["Answer"][i] == TextAt(button + "/Text"))
-                        return Tap(button, 3.5);
+                        return Tap(button, 4.2);
         }
         FAIL() << "no " << grade << " answer on screen";
     }

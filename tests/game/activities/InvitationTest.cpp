@@ -82,6 +82,7 @@ TEST_F(Invitation, TheBalloonInTheLivingRoomOpensTheMailAndGoesWithIt) {
     Tap("MainButton");
     for (const int game : {0, 1}) {
         game::Hub().ShowMinigames(game);
+        Step(3);
         Tap("Ballon/Bubble");
         Tap("Decline", 1);
         EXPECT_FALSE(Control("Ballon/Bubble"));

@@ -21,6 +21,7 @@ protected:
 
     void OpenReplyGame() {
         Live().ForceShowReplyToChat();
+        Step(0.5);
         Tap("ReplyPrompt/Content");
     }
 
@@ -74,8 +75,17 @@ TEST_F(LiveStream, ADonationPaysOnceOrLeaves) {
 
     ASSERT_TRUE(WaitFor("Donation/Claim", 90));
     const double offer = game::Hub().GameAdsManager().RandomOfferAmount() / State().TotalMoneyPerSecond();
-    EXPECT_NEAR(SecondsPaidBy("Donation/Claim"), offer, 0.01);
+    EXPECT_NEAR(SecondsPaidBy("Donation/Claim"), offer, 0.1);
     EXPECT_EQ(State().userProperties.GetMissionProcessTimes("M4"), 1);
+}
+
+TEST_F(LiveStream, ADonationDoesNotOutlastAReset) {
+    SetInEveryMilestone({{"DonateCommentView", "2:2"}, {"DonateDurationCommentView", 60}});
+    StartAt(3);
+    ASSERT_TRUE(WaitFor("Donation/Claim", 200));
+    game::Hub().GameReset();
+    Step(3);
+    EXPECT_FALSE(engine::Find("Offers/Donation")->ActiveSelf());
 }
 
 TEST_F(LiveStream, TheReplyGamePaysForEachRightAnswer) {

@@ -14,6 +14,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GamePoolingManager.h"
 #include "game/core/GameState.h"
+#include "game/room/RoomManager.h"
 #include "game/services/GameAdsManager.h"
 #include "game/services/GameAnalyticsManager.h"
 #include "game/ui/MenuManager.h"
@@ -126,6 +127,8 @@ void GameLiveManager::ClaimDonation(double amount) {
 
 void GameLiveManager::CountDownDonation() {
     _donateRemaining -= engine::Time().delta;
+    // The amount suits the income of the customer who was left, and would be paid to the next one.
+    if (!Hub().RoomManager().IsRoomLoaded()) _donateRemaining = std::min(_donateRemaining, 0.0f);
     if (!_donateCard || !m_donateGO->ActiveInScene()) return;
 
     const int seconds = std::max(0, engine::TruncateToInt(_donateRemaining));

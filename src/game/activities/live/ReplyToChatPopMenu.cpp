@@ -104,8 +104,8 @@ void ReplyToChatPopMenu::Judge(bool isLike) {
 }
 
 void ReplyToChatPopMenu::OnClickClose() {
-    if (GameLiveManager::ShowTutorial() || IsMovingOff()) return;  // the tutorial's steps point into this popup
-    _sliderTween.Kill();                                           // its end would close the game a second time
+    if (IsMovingOff()) return;
+    _sliderTween.Kill();  // its end would close the game a second time
     if (countComment < maxComment) Send(ReplyToChatEvent::reply_to_chat_close);
     RunThenMoveOff([this] { engine::Invoke(onClose, countComment, numberCorrectChoose); });
 }
