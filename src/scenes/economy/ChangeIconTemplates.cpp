@@ -46,8 +46,8 @@ Widget DressAsIcon(Widget icon, engine::Color ring, std::string_view mark) {
     icon.Centre(IconSize, IconSize).Clickable();
     Disc(icon, "Shadow", engine::Rgb(0x4a2545, 0.22f)).Shift(0, -5);
     Disc(icon, "Disc", Theme::White).Border(5, ring);
-    const Widget picture = Picture(icon, "Picture").Fill(16);
-    Picture(Disc(icon, "Mark", ring).BottomRight(-6, -6, 42, 42), "Picture", mark).Fill(8);
+    const Widget picture = Picture(icon, "Picture").Fill(15);
+    Picture(Disc(icon, "Mark", Theme::White).Border(3, ring).BottomRight(-10, -8, 46, 46), "Picture", mark).Fill(9);
     return picture;
 }
 
