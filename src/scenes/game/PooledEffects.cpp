@@ -1,8 +1,10 @@
 #include "scenes/game/PooledEffects.h"
 
 #include "engine/animation/Clip.h"
+#include "engine/ui/Canvas.h"
 #include "game/services/HapticHandler.h"
 #include "game/services/SoundHandler.h"
+#include "scenes/game/GameSceneParts.h"
 #include "scenes/kit/Kit.h"
 
 // The rules carry a template's root along a straight line. The curve, the spin and the pop are its child's clip.
@@ -30,7 +32,9 @@ Widget Sounding(Widget effect, std::string clip, float volume = 1) {
 
 // A ring that widens and fades.
 void AddShockwave(Widget effect, float size, engine::Color color) {
-    FillRing(effect, "Ring", color, 10).Centre(size, size).Playing(Motion({
+    const Widget wave = Group(effect, "Wave").Centre(size, size);
+    Disc(wave, "Ring", engine::Color(0)).Border(10, color);
+    wave.Playing(Motion({
         {"", "stretch", {{0, 0.2f}, {0.35f, 1.0f, Ease::Out}}},
         {"", "alpha", {{0, 1.0f}, {0.35f, 0.0f, Ease::In}}},
     }));
@@ -39,11 +43,13 @@ void AddShockwave(Widget effect, float size, engine::Color color) {
 // Pops up, swings out to one side on its way and shrinks into the counter.
 Widget Flying(engine::Scene& scene, std::string name, std::string_view picture, float size, float swing) {
     const Widget effect = Template(scene, std::move(name));
-    Picture(effect, "Picture", picture).Centre(size, size).Playing(Motion({
-        {"", "stretch", {{0, 0.3f}, {0.2f, 1.25f, Ease::OutBack}, {0.8f, 0.85f}, {1, 0.2f, Ease::In}}},
-        {"", "move", {{0, Vec2(0)}, {0.3f, Vec2(swing, -150), Ease::Out}, {0.9f, Vec2(0)}}},
-        {"", "turn", {{0, 0.0f}, {0.9f, 360.0f, Ease::Out}}},
-    }));
+    Picture(effect, "Picture", picture)
+        .Centre(size, size)
+        .Playing(Motion({
+            {"", "stretch", {{0, 0.3f}, {0.2f, 1.25f, Ease::OutBack}, {0.8f, 0.85f}, {1, 0.2f, Ease::In}}},
+            {"", "move", {{0, Vec2(0)}, {0.3f, Vec2(swing, -150), Ease::Out}, {0.9f, Vec2(0)}}},
+            {"", "turn", {{0, 0.0f}, {0.9f, 360.0f, Ease::Out}}},
+        }));
     return effect;
 }
 
@@ -64,11 +70,14 @@ Widget UpgradeBurst(engine::Scene& scene) {
 // A card has earned its second's income.
 Widget GeneratorPop(engine::Scene& scene) {
     const Widget effect = Template(scene, "GeneratorPop");
-    Picture(effect, "Coin", Coin).Centre(46, 46).Playing(Motion({
-        {"", "stretch", {{0, 0.2f}, {0.25f, 1.0f, Ease::OutBack}}},
-        {"", "move", {{0, Vec2(0)}, {0.8f, Vec2(0, 80), Ease::Out}}},
-        {"", "alpha", {{0.45f, 1.0f}, {0.8f, 0.0f}}},
-    }));
+    effect.Add<engine::Canvas>(ScreensSortOrder + 1);  // it belongs to its card, so it stays behind the popups
+    Picture(effect, "Coin", Coin)
+        .Centre(46, 46)
+        .Playing(Motion({
+            {"", "stretch", {{0, 0.2f}, {0.25f, 1.0f, Ease::OutBack}}},
+            {"", "move", {{0, Vec2(0)}, {0.8f, Vec2(0, 80), Ease::Out}}},
+            {"", "alpha", {{0.45f, 1.0f}, {0.8f, 0.0f}}},
+        }));
     return effect;
 }
 
@@ -76,16 +85,21 @@ Widget GeneratorPop(engine::Scene& scene) {
 Widget TaskDoneStar(engine::Scene& scene) {
     const Widget effect = Sounding(Template(scene, "TaskDoneStar"), "task_done");
     effect.Add<game::HapticHandler>(game::EVENT_PLAY::ENABLED, game::HAPTIC_PATTERN::Carillon);
-    Picture(effect, "Rays", "Sprites/Effects/Rays").Centre(520, 520).Tint(Theme::Gold).Playing(Motion({
-        {"", "stretch", {{0, 0.0f}, {0.3f, 1.0f, Ease::Out}, {0.5f, 1.0f}, {0.75f, 0.0f}}},
-        {"", "turn", {{0, 0.0f}, {0.75f, 60.0f, Ease::Linear}}},
-    }));
+    Picture(effect, "Rays", "Sprites/Effects/Rays")
+        .Centre(520, 520)
+        .Tint(Theme::Gold)
+        .Playing(Motion({
+            {"", "stretch", {{0, 0.0f}, {0.3f, 1.0f, Ease::Out}, {0.5f, 1.0f}, {0.75f, 0.0f}}},
+            {"", "turn", {{0, 0.0f}, {0.75f, 60.0f, Ease::Linear}}},
+        }));
     AddShockwave(effect, 480, Theme::Gold);
     Emitter(effect, "Sparkle", Effects::Sparkle());
-    Picture(effect, "Star", "⭐").Centre(190, 190).Playing(Motion({
-        {"", "stretch", {{0, 0.0f}, {0.3f, 1.15f, Ease::OutBack}, {0.5f, 1.0f}, {1, 0.4f, Ease::Out}}},
-        {"", "turn", {{0, 40.0f}, {0.3f, 0.0f, Ease::OutBack}, {0.5f, 0.0f}, {1, -360.0f, Ease::Out}}},
-    }));
+    Picture(effect, "Star", "⭐")
+        .Centre(190, 190)
+        .Playing(Motion({
+            {"", "stretch", {{0, 0.0f}, {0.3f, 1.15f, Ease::OutBack}, {0.5f, 1.0f}, {1, 0.4f, Ease::Out}}},
+            {"", "turn", {{0, 40.0f}, {0.3f, 0.0f, Ease::OutBack}, {0.5f, 0.0f}, {1, -360.0f, Ease::Out}}},
+        }));
     return effect;
 }
 
@@ -95,9 +109,12 @@ Widget TaskDoneSparkle(engine::Scene& scene) {
     engine::ParticleSettings stars = Effects::Sparkle();
     stars.life = {0.3f, 0.5f};
     Emitter(effect, "Stars", stars);
-    Picture(effect, "Flash", Star).Centre(130, 130).Tint(Theme::Gold).Playing(Motion({
-        {"", "stretch", {{0, 0.6f}, {0.15f, 1.3f, Ease::Out}, {0.45f, 0.0f, Ease::In}}},
-    }));
+    Picture(effect, "Flash", Star)
+        .Centre(130, 130)
+        .Tint(Theme::Gold)
+        .Playing(Motion({
+            {"", "stretch", {{0, 0.6f}, {0.15f, 1.3f, Ease::Out}, {0.45f, 0.0f, Ease::In}}},
+        }));
     return effect;
 }
 
