@@ -22,8 +22,10 @@ protected:
 };
 
 TEST_F(CheatMenu, TakesOnlyNumbersAndCustomersThatExist) {
-    SeedStory("{}", "C2");
     Open();
+    AddGuest("C7", "{}");
+    State().SetReady(false);  // no idle income
+    const double money = State().GetMoney();
     for (const char* entry : {"", "lots", "nan", "inf", "1e999", "C9", "C1/../C2"}) {
         Enter(entry, "AddMoney");
         Enter(entry, "AddGem");
@@ -31,17 +33,17 @@ TEST_F(CheatMenu, TakesOnlyNumbersAndCustomersThatExist) {
     Tap("ToC4");
     EXPECT_EQ(State().Customer, "C1");
     EXPECT_EQ(State().Users.size(), 1U);
-    EXPECT_EQ(State().GetMoney(), 100);
+    EXPECT_EQ(State().GetMoney(), money);
     EXPECT_EQ(State().Procession.Gem, 0);
 
     Enter("1,234.5", "AddMoney");
-    EXPECT_EQ(State().GetMoney(), 1334.5);
+    EXPECT_EQ(State().GetMoney(), money + 1234.5);
     Tap("AddMaxMoney");
     Tap("AddMaxMoney");
     Tap("ResetMoney");
     EXPECT_EQ(State().GetMoney(), 0);
-    Enter("C2", "AddMoney");
-    EXPECT_EQ(State().Customer, "C2");
+    Enter("C7", "AddMoney");
+    EXPECT_EQ(State().Customer, "C7");
     EXPECT_FALSE(Control("AddMoney"));
 }
 

@@ -89,7 +89,7 @@ TEST_F(StoryDirector, ARestartGoesOnAfterTheLastRowViewed) {
         Start();
         EXPECT_EQ(Director().CurrentStage(), state) << viewed;
         EXPECT_TRUE(Sees(text)) << viewed;
-        EXPECT_EQ(game::Menu::OnscreenCount() > 1, false) << viewed;
+        EXPECT_FALSE(Sees("Your name")) << viewed;
     }
 }
 
@@ -128,16 +128,16 @@ TEST_F(StoryDirector, ARowWithoutCameraOrBubbleStaysInTheRoomAndBringsSkippedCon
 
 TEST_F(StoryDirector, NothingCarriesOverToTheNextCustomer) {
     SeedStory(R"({"S1": {"Text": "Tap it", "Tutorial": "1"}})");
-    SeedStory(EventRows, "C2");
     Start();
+    AddGuest("C7", EventRows);
     ASSERT_TRUE(Director().IsTutorialShowing());
     ASSERT_FALSE(Menus().makeoverMenu->SliderInteractable());
     EndMilestone(2);  // no row of hers takes the flag
 
-    game::Hub().RoomManager().StoryChanged("C2");
+    game::Hub().RoomManager().StoryChanged("C7");
     Step(3);
     EXPECT_EQ(Viewed("C1"), Steps{});
-    EXPECT_EQ(Viewed("C2"), Steps{});
+    EXPECT_EQ(Viewed("C7"), Steps{});
     EXPECT_FALSE(Director().HasPointerSteps());
     EXPECT_EQ(Director().StoryEventShow(), nullptr);
     EXPECT_TRUE(Menus().makeoverMenu->SliderInteractable());
@@ -191,7 +191,7 @@ TEST_F(StoryDirector, TheChooserRefusesALockedCustomer) {
     State().RevealViewed(true);
     Tap("StoryButton");
     Tap("StoryC2");
-    Tap("Play");
+    Tap("Play", 0);
     EXPECT_EQ(State().Customer, "C2");
 }
 

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "game/content/MainDatabase.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
 #include "game/tutorial/GameTutorialManager.h"
@@ -24,6 +25,10 @@ protected:
     }
     void SeedStory(std::string_view story, const std::string& customer = "C1") {
         WriteFile(customer + "_B.json", ChapterWith(story));
+    }
+    // A further customer, without a room scene.
+    void AddGuest(const std::string& customer, std::string_view story) {
+        ASSERT_TRUE(game::MainDatabase::LoadDatabase(customer, ChapterWith(story)));
     }
     void StartWithoutStory() {
         SeedStory("{}");

@@ -11,7 +11,8 @@ using engine::Vec2;
 
 constexpr float BoxBottom = 90;
 constexpr Vec2 BoxSize{1040, 400};  // the artwork's, with room for the spikes of a shout
-constexpr float AvatarSize = 440;
+constexpr float AvatarSize = 340;
+constexpr float SpeakerOffset = 300;  // from the middle
 
 // `side` is -1 for the left and 1 for the right.
 engine::ClipRef Entrance(const std::string& name, float side) {
@@ -32,23 +33,24 @@ engine::ClipRef NextLine() {
                              }});
 }
 
-void AddBubble(Widget parent, const std::string& name, float side, engine::Color nameColor) {
+void AddBubble(Widget parent, const std::string& name, float side, engine::Color color) {
     const Widget root = Group(parent, name).Hidden().WithClip(NextLine()).WithClip(Entrance(name, side));
     auto& bubble = root.Add<game::StoryTouchPopupMenu>();
     root.Clickable("page").OnClick(bubble, &game::StoryTouchPopupMenu::OnClicked);
     root.Get<engine::Button>().pressedScale = 1;
 
-    // She stands behind the box, which hides where her picture ends.
-    bubble.m_Avatar =
-        Picture(root, "Avatar").BottomCentre(BoxBottom + BoxSize.y - 70, AvatarSize, AvatarSize).Shift(side * 290, 0);
+    // The portrait stands behind the box, which hides where its picture ends.
+    const Widget portrait = Panel(root, "Avatar", glm::mix(color, Theme::White, 0.72f), 90).Border(10, Theme::White);
+    portrait.BottomCentre(BoxBottom + BoxSize.y - 130, AvatarSize, AvatarSize + 80).Shift(side * SpeakerOffset, 0);
+    bubble.m_Avatar = Picture(portrait, "Portrait").Fill(10, 10, 10, 90);
 
     const Widget box = Group(root, "Box").BottomCentre(BoxBottom, BoxSize.x, BoxSize.y);
     bubble.m_Talk = Picture(box, "Talk");
-    const Widget arrow = Picture(box, "Arrow").TopCentre(-62, 120, 110).Shift(side * 20, 0);
+    const Widget arrow = Picture(box, "Arrow").TopCentre(-62, 120, 110).Shift(side * 60, 0);
     arrow.Rect().scale.x = -side;
     bubble.m_Arrow = arrow;
 
-    const Widget tag = Tag(box, "Name", "", nameColor, 44).TopCentre(-10, 260, 76).Shift(side * 290, 0);
+    const Widget tag = Tag(box, "Name", "", color, 44).TopCentre(8, 240, 70).Shift(side * SpeakerOffset, 0);
     bubble.m_CharacterName = tag.Child("Text");
     bubble.m_Conversion = Label(box, "Page", "", 48).Fill(84, 84, 84, 104).AlignLeft();
     bubble.m_tipsTxt = Label(box, "Tips", "Tap to Continue", Theme::SmallText, Theme::SoftInk)
