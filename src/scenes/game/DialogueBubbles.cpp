@@ -53,7 +53,7 @@ void AddBubble(Widget parent, const std::string& name, float side, engine::Color
     const Widget tag = Tag(box, "Name", "", color, 44).TopCentre(8, 240, 70).Shift(side * SpeakerOffset, 0);
     bubble.m_CharacterName = tag.Child("Text");
     bubble.m_Conversion = Label(box, "Page", "", 48).Fill(84, 84, 84, 104).AlignLeft();
-    bubble.m_tipsTxt = Label(box, "Tips", "Tap to Continue", Theme::SmallText, Theme::SoftInk)
+    bubble.m_tipsTxt = Label(box, "Tips", "Tap to Continue", 32, Theme::SoftInk)
                            .BottomRight(96, 58, 420, 44)
                            .AlignRight()
                            .Playing(Clips::Bob(5));

@@ -136,8 +136,8 @@ engine::Object& EpicRow(engine::Scene& scene) {
 }
 
 void BuildEpics(const GameSceneParts& parts) {
-    const auto [popup, gems] = AddGemPopup(parts.popups, "Epics", "Epic Upgrades",
-                                           "They last for ever, for every customer.", 1240, Theme::Violet);
+    const auto [popup, gems] =
+        AddGemPopup(parts.popups, "Epics", "Epic Upgrades", "Buy once, keep for ever.", 1240, Theme::Violet);
     auto& menu = AddClosableMenu<game::EpicPopupMenu>(popup);
     menu._rowTemplate = EpicRow(parts.scene);
     menu._content = AddList(popup);
@@ -151,8 +151,11 @@ game::ExchangeItem& AddPackage(Widget list, std::string name, std::string_view p
     StyleRow(row, 180, picture);
     item.m_EarningDisplay = RowTitle(row).Shift(0, -14);
     Picture(row, "Money", "💰").BottomLeft(TextLeft, 30, 58, 58);
-    item.m_EarningValue =
-        Label(row, "Value", "", 46, Theme::GreenInk).Bottom(28, 60).Sides(TextLeft + 68, TextRight).AlignLeft().OneLine();
+    item.m_EarningValue = Label(row, "Value", "", 46, Theme::GreenInk)
+                              .Bottom(28, 60)
+                              .Sides(TextLeft + 68, TextRight)
+                              .AlignLeft()
+                              .OneLine();
     const Widget buy = GemButton(row, "Buy");
     item.m_EarningButton = buy;
     item.m_EarningPrice = buy.Child("Text");
@@ -169,7 +172,8 @@ void BuildShop(const GameSceneParts& parts) {
     menu._enableTabColor = Theme::Pink;
     parts.menus.hardCurrencyPopup = menu;
 
-    const Widget tab = TextButton(popup.body, "ExchangeTab", "Exchange", Theme::Violet, 40).TopCentre(HeaderHeight - 10, 340, 90);
+    const Widget tab =
+        TextButton(popup.body, "ExchangeTab", "Exchange", Theme::Violet, 40).TopCentre(HeaderHeight - 10, 340, 90);
     menu._btnExchangeShop = tab.OnClick(menu, &game::HardCurrencyPopupMenu::ShowExchangeShop);
     const Widget list = Group(popup.body, "Exchange").Fill(0, HeaderHeight + 100, 0, 0).Column(RowSpacing);
     menu._exchangeShop = list;

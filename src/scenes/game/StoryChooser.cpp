@@ -52,7 +52,7 @@ Widget AddMark(Widget card, std::string name, std::string text, engine::Color co
 void AddDetail(Widget screen, game::StoryMenu& menu) {
     const Widget card = Card(screen, "Detail").Fill(50, 200, 50, 470);
     const Widget frame = Panel(card, "Frame", Theme::Blush, 26).Fill(24, 24, 24, 470).ClipChildren();
-    menu.m_StoryAvatar = Picture(frame, "Portrait");
+    menu.m_StoryAvatar = Picture(frame, "Portrait").Cover().Radius(26);
     menu.m_StoryName = Label(card, "Name", "", Theme::TitleText, Theme::Pink).Bottom(370, 86, 40).OneLine();
     menu.m_StoryDetail = Label(card, "Description", "").Bottom(196, 170, 60);
     TextButton(card, "Play", "Play")
@@ -63,7 +63,7 @@ void AddDetail(Widget screen, game::StoryMenu& menu) {
     menu.m_StoryComplete = AddMark(card, "Complete", "Complete", Theme::Green);
     const Widget locked = AddMark(card, "Locked", "Locked", Theme::SoftInk);
     const Widget cover = Card(locked, "Cover", Theme::Disabled).BottomCentre(46, 560, Theme::ButtonHeight);
-    Label(cover, "Text", "Finish the story before", 38).Fill(20, 0, 20, Theme::Edge);
+    Label(cover, "Text", "Not unlocked yet", 42).Fill(20, 0, 20, Theme::Edge);
     menu.m_StoryLocked = locked;
 }
 
