@@ -131,7 +131,7 @@ void AddStars(Widget sheet, Photoshoot& shoot) {
     for (int index = 0; index < 3; ++index) {
         const float size = index == 1 ? 200 : 160;
         const Widget socket = Disc(group, "Socket", engine::Color(1, 1, 1, 0.45f)).Centre(size, size);
-        const float at = 0.9f + 0.35f * static_cast<float>(index);  // once the overlay has faded
+        const float at = 0.45f + 0.25f * static_cast<float>(index);  // once the overlay has faded
         const engine::Clip pop{.name = "Pop",
                                .tracks = {{"", "stretch", {{at, 0.0f}, {at + 0.35f, 1.0f, Ease::OutBack}}}},
                                .events = {{at, "Sound", "sparkle"}}};

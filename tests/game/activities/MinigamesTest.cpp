@@ -94,7 +94,9 @@ TEST_F(Photoshoot, PaysTheOutfitsPoints) {
         Accept(1);
         EXPECT_TRUE(Sees("GARDEN") && engine::IsActive(engine::Find("GARDEN")));
         Choose(outfit);
-        Tap("Shoot", 27.3);
+        Tap("Shoot", 7);
+        driver->Away(100);  // the shoot waits, or its photos would stay blank
+        Step(20.3);
         EXPECT_EQ(Stars(), 0);
         Step(0.4);
         EXPECT_EQ(Stars(), stars);

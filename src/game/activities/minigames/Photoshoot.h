@@ -98,6 +98,7 @@ private:
     void NextOption();
 
     void AddResultPages();
+    engine::Routine TakePhotos();
     void BeginShot();
     void TakePhoto();
     void AimPhotoCamera(engine::RenderTextureRef target);

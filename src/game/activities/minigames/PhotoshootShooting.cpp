@@ -3,7 +3,6 @@
 #include "engine/device/Random.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/VirtualCamera.h"
-#include "engine/scene/Timer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
@@ -55,13 +54,22 @@ void Photoshoot::ShootingPlay() {
     if (!set) return;
     engine::SetActive(set->Child("Backdrop"), false);
 
-    _rtCurrent = 0;
-    const float shotSeconds = m_styleDuration + m_shutterDuration;
-    for (int i = 0; i < _count; ++i)
-        engine::Timer::DelayedCall(
-            shotSeconds * static_cast<float>(i), [this] { BeginShot(); }, this);
-    engine::Timer::DelayedCall(
-        shotSeconds * static_cast<float>(_count), [this] { ShowShootingResult(); }, this);
+    StartRoutine(TakePhotos());
+}
+
+// In game time, and a frame apart at least: after a stay in the background, delayed calls would all fall due at once,
+// and the photos would never be drawn.
+engine::Routine Photoshoot::TakePhotos() {
+    double due = engine::Time().game;
+    for (_rtCurrent = 0; std::cmp_less(_rtCurrent, _count); ++_rtCurrent) {
+        BeginShot();
+        due += m_styleDuration;
+        co_await engine::Seconds(due - engine::Time().game);
+        TakePhoto();
+        due += m_shutterDuration;
+        co_await engine::Seconds(due - engine::Time().game);
+    }
+    ShowShootingResult();
 }
 
 void Photoshoot::BeginShot() {
@@ -77,8 +85,6 @@ void Photoshoot::BeginShot() {
     SetPose(_poseOld + 1);
     AimPhotoCamera(nullptr);
     onShot.Raise(static_cast<int>(_rtCurrent) + 1, _count);
-    engine::Timer::DelayedCall(
-        m_styleDuration, [this] { TakePhoto(); }, this);
 }
 
 // The texture keeps the last frame drawn before the next shot takes the camera back to the screen.
@@ -88,7 +94,6 @@ void Photoshoot::TakePhoto() {
     m_shutterAnimator->Owner().SetActive(true);
     m_shutterAnimator->SetBool("Shutter", true);
     if (engine::Image* photo = PhotoOf(m_shutterAnimator->Owner())) photo->SetTexture(target);
-    ++_rtCurrent;
 }
 
 void Photoshoot::AimPhotoCamera(engine::RenderTextureRef target) {
