@@ -45,8 +45,8 @@ bool ScriptedPlayer::PlayUntil(const std::function<bool()>& done, double atMostS
 void ScriptedPlayer::Act() {
     const double began = _driver.Now();
     _look = _driver.Look();
-    const bool busy =
-        SitThroughAd() || FollowPointer() || GiveName() || Choose() || AnswerPopup() || TakeOffer() || Buy();
+    const bool busy = SitThroughAd() || FollowPointer() || GiveName() || Choose() || ClaimMissions() || AnswerPopup() ||
+                      TakeOffer() || Buy();
     const bool seesCards = !ReachableBelow("Cards/Content").empty();
     const bool searched = !busy && (LookForCards() || GoToNextCustomer());
     _driver.Step(busy || searched ? PauseSeconds : 2 * PauseSeconds);
@@ -84,11 +84,21 @@ bool ScriptedPlayer::Choose() {
     return _hasChosen ? TapAnyBelow("Choices") : Tap(Reachable("Yes"));
 }
 
+bool ScriptedPlayer::ClaimMissions() {
+    const Control* list = nullptr;
+    for (const Control& control : _look.controls) {
+        if (!engine::Contains(control.path, "/Missions/")) continue;
+        if (PathEndsWith(control.path, "Claim") && Tap(&control)) return true;
+        if (control.kind == engine::ControlKind::Scroll) list = &control;
+    }
+    _missionPages = list ? _missionPages + 1 : 0;
+    if (!list || _missionPages > 2) return false;
+    Drag(list->at, {0, -0.8f * list->rect.Size().y});
+    return true;
+}
+
 bool ScriptedPlayer::AnswerPopup() {
     if (_habits.doublesRewards && Tap(Reachable("Rewards/Watch"))) return true;
-    for (const Control& control : _look.controls)
-        if (engine::Contains(control.path, "/Missions/") && PathEndsWith(control.path, "Claim") && Tap(&control))
-            return true;
     return TapFirstOf({"Skip", "Left", "Right", "Go", "Answer", "Rewards/Claim", "Accept", "Shoot", "Keep"}) ||
            TapAnyBelow("Answers") || TapFirstOf({"Close", "Back"});
 }

@@ -35,6 +35,7 @@ private:
     bool FollowPointer();
     bool GiveName();
     bool Choose();
+    bool ClaimMissions();
     bool AnswerPopup();
     bool TakeOffer();
     bool Buy();
@@ -56,6 +57,7 @@ private:
     double _waitingForMoney = 0;
     double _idle = 0;
     bool _scrollsOn = false;
+    int _missionPages = 0;
     bool _hasChosen = false;
 };
 
