@@ -81,6 +81,16 @@ TEST_F(FinishingTest, EveryKindOfRemovalEndsAndEveryOtherUnlockTypeIsFree) {
     EXPECT_TRUE(Shows("ItemUnlockPopup"));
 }
 
+TEST_F(FinishingTest, AnAllTaskTakesEveryOldLayerAlsoAfterARestart) {
+    StartWith({{.map = "All", .catalogue = "Cloth", .type = "Remove"}, {.map = "Blouse", .catalogue = "Cloth"}});
+    Tap("DressupButton");
+    TapCard(1, 7);
+    EXPECT_FALSE(Shows("Character/Blouse/Remove"));
+    Start();
+    EXPECT_FALSE(Shows("Character/Blouse/Remove"));
+    EXPECT_TRUE(Shows("Character/Blouse/Model_00"));
+}
+
 TEST_F(FinishingTest, ApplyingTheSavedLookAgainPeelsNoFurtherLayer) {
     StartWith({{.map = "OldCouch", .catalogue = "Room", .type = "Remove"}, Unfinished});
     engine::Find("OldCouch/Options")->AddChild("Remove_02");
