@@ -27,6 +27,7 @@ struct GlRenderer::Parts {
     Studio studio{textures};
     InterfacePainter interface{textures};
     std::optional<GlImage> scene;
+    ChangedArea changes;
 };
 
 void GlRenderer::Parts::DrawTargets() {
@@ -47,7 +48,7 @@ void GlRenderer::Parts::DrawScreen(engine::World& world, unsigned framebuffer, c
         const float scale = std::clamp(world.GetDevice().display.resolutionScale, 0.1f, 1.0f);
         const glm::ivec2 size = glm::max(glm::ivec2(engine::Vec2(viewport.width, viewport.height) * scale), 1);
         if (!scene || scene->Size() != size) scene.emplace(size);
-        studio.Render(Shot::OfWorld(camera->GetViewpoint()), *scene);
+        studio.Update(Shot::OfWorld(camera->GetViewpoint()), *scene, changes);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glClearColor(Margin.r, Margin.g, Margin.b, 1);

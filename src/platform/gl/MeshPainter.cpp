@@ -2,37 +2,30 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <ranges>
 
 namespace platform {
 namespace {
 
+using engine::Box;
 using engine::Mesh;
 
-bool IsOutOfSight(const engine::Bounds& bounds, const engine::Mat4& toClip) {
-    unsigned beyondAll = ~0U;  // one bit for each side of the view
-    for (int corner = 0; corner < 8; ++corner) {
-        const engine::Vec4 clip = toClip * engine::Vec4(bounds.Corner(corner), 1);
-        const float edge = clip.w * 1.02f;  // the outline reaches a little further
-        beyondAll &=
-            (clip.x < -edge) | (clip.x > edge) << 1 | (clip.y < -edge) << 2 | (clip.y > edge) << 3 | (clip.w < 0) << 4;
-    }
-    return beyondAll != 0;
+bool Overlap(const Box& a, const Box& b) {
+    return glm::all(glm::lessThan(glm::max(a.min, b.min), glm::min(a.max, b.max)));
 }
 
 }  // namespace
 
-MeshPainter::Buffers::Buffers(const Mesh& mesh) {
+MeshPainter::Buffers::Buffers(const Mesh& mesh, const GlBuffer& indices) {
+    indices.Bind();
     points.Fill(mesh.points, GL_STATIC_DRAW);
     paints.Fill(mesh.paints, GL_STATIC_DRAW);
-    indices.Fill(mesh.indices, GL_STATIC_DRAW);
     paints.Feed<Mesh::Paint>(2, 2, GL_FLOAT, offsetof(Mesh::Paint, uv));
     paints.Feed<Mesh::Paint>(3, 4, GL_UNSIGNED_BYTE, offsetof(Mesh::Paint, color));
     paints.Feed<Mesh::Paint>(4, 1, GL_FLOAT, offsetof(Mesh::Paint, outline));
+    glBindVertexArray(0);
 }
 
-void MeshPainter::Prepare(const Shot& shot, glm::ivec2 size) {
-    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+void MeshPainter::Prepare(const Shot& shot, float aspect, ChangedArea& changes) {
     const engine::Vec2 extent = shot.viewpoint.HalfExtent(aspect) * 2.0f;
     _projection = shot.viewpoint.ProjectionMatrix(aspect);
     for (const MeshShader* shader : {&_plain, &_textured, &_outline}) {
@@ -44,13 +37,12 @@ void MeshPainter::Prepare(const Shot& shot, glm::ivec2 size) {
     _bent.clear();
     _bindings.clear();
     const engine::Mat4 view = shot.viewpoint.ViewMatrix();
-    for (const engine::MeshRenderer* renderer : shot.renderers) Add(*renderer, view);
+    for (const engine::MeshRenderer* renderer : shot.renderers) Add(*renderer, view, changes);
     // Walls and floors come last, when most of them is hidden already and need not be shaded.
     std::ranges::stable_sort(_items, {}, &Item::farthest);
-    _bentBuffer.Fill(_bent, GL_STREAM_DRAW);
 }
 
-void MeshPainter::Add(const engine::MeshRenderer& renderer, const engine::Mat4& view) {
+void MeshPainter::Add(const engine::MeshRenderer& renderer, const engine::Mat4& view, ChangedArea& changes) {
     const auto& geometry = renderer.GetGeometry();
     if (!geometry || renderer.opacity <= 0) return;
     const Mesh& mesh = geometry->GetMesh();
@@ -58,53 +50,72 @@ void MeshPainter::Add(const engine::MeshRenderer& renderer, const engine::Mat4& 
     engine::Bounds bounds = _pose.bent.empty() ? mesh.bounds : engine::Bounds();
     for (const Mesh::Point& point : _pose.bent) bounds.Include(point.position);
     const engine::Mat4 toView = view * _pose.toWorld;
-    if (bounds.IsEmpty() || glm::determinant(toView) == 0 || IsOutOfSight(bounds, _projection * toView)) return;
+    const Box area = AreaOf(bounds, _projection * toView);
+    if (!Overlap(area, ChangedArea::Whole) || glm::determinant(toView) == 0) return;
 
     const Buffers* buffers = _buffers.Find(geometry);
-    _items.push_back({&mesh, buffers ? buffers : &_buffers.Add(geometry, mesh), toView,
-                      _pose.bent.empty() ? std::nullopt : std::optional(_bent.size()), _bindings.size(),
-                      std::min(renderer.opacity, 1.0f), -bounds.Transformed(toView).min.z});
+    const Item& item = _items.emplace_back(
+        Item{&mesh, buffers ? buffers : &_buffers.Add(geometry, mesh, _pickedBuffer), toView,
+             _pose.bent.empty() ? std::nullopt : std::optional(_bent.size()), _bindings.size(),
+             std::min(renderer.opacity, 1.0f), -bounds.Transformed(toView).min.z, area});
     _bent.insert(_bent.end(), _pose.bent.begin(), _pose.bent.end());
-    for (const Mesh::Batch& batch : mesh.batches) _bindings.push_back(_surfaces.For(renderer, batch));
+    ChangedArea::Fingerprint look;
+    for (const Mesh::Batch& batch : mesh.batches) look.Add(&_bindings.emplace_back(_surfaces.For(renderer, batch)));
+    changes.Note(look.Add(&item.mesh).Add(&toView).Add(&item.opacity).Add(_pose.bent.data(), _pose.bent.size()), area);
 }
 
-void MeshPainter::Paint() {
-    glEnable(GL_CULL_FACE);
-    for (const Item& item : _items) PaintSurfaces(item, false);
-    glCullFace(GL_FRONT);
-    _outline.Use();
-    for (const Item& item : _items)
-        if (item.opacity == 1) PaintBatch(_outline, item, item.mesh->outline);
-    glCullFace(GL_BACK);
+void MeshPainter::Pick(const Item& item, const Box& area) {
+    const Mesh& mesh = *item.mesh;
+    const Mesh::Point* points = item.firstBent ? &_bent[*item.firstBent] : mesh.points.data();
+    _sieve.Look(mesh, {points, mesh.points.size()}, item.toView, _projection, area);
+    size_t first = _picked.size();
+    auto draw = [&](Pass pass, const SurfaceTextures::Binding& binding, float shading) {
+        if (first < _picked.size()) _draws.push_back({pass, &item, binding, shading, first, _picked.size() - first});
+        first = _picked.size();
+    };
+    size_t binding = item.firstBinding;
+    for (const Mesh::Batch& batch : mesh.batches) {
+        _sieve.PickSurface(batch, _picked);
+        draw(batch.translucent || item.opacity < 1 ? Pass::Translucent : Pass::Solid, _bindings[binding++], batch.shading);
+    }
+    if (item.opacity == 1) _sieve.PickOutline(_picked);
+    draw(Pass::Outline, {}, 0);
+}
 
-    glEnable(GL_BLEND);
-    glDepthMask(GL_FALSE);
-    for (const Item& item : _items | std::views::reverse) PaintSurfaces(item, true);
+void MeshPainter::Paint(const Box& area) {
+    _picked.clear();
+    _draws.clear();
+    for (const Item& item : _items)
+        if (Overlap(item.area, area)) Pick(item, area);
+    _bentBuffer.Fill(_bent, GL_STREAM_DRAW);
+    _pickedBuffer.Fill(_picked, GL_STREAM_DRAW);
+
+    std::ranges::stable_sort(_draws, {}, [](const Draw& draw) {
+        return std::pair(draw.pass, draw.pass == Pass::Translucent ? -draw.item->farthest : 0);
+    });
+    glEnable(GL_CULL_FACE);
+    for (const Draw& draw : _draws) {
+        glCullFace(draw.pass == Pass::Outline ? GL_FRONT : GL_BACK);
+        (draw.pass == Pass::Translucent ? glEnable : glDisable)(GL_BLEND);
+        glDepthMask(draw.pass != Pass::Translucent);
+        Submit(draw);
+    }
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glBindVertexArray(0);
 }
 
-void MeshPainter::PaintSurfaces(const Item& item, bool translucent) {
-    const SurfaceTextures::Binding* binding = _bindings.data() + item.firstBinding;
-    for (const Mesh::Batch& batch : item.mesh->batches) {
-        const auto [texture, uvTransform] = *binding++;
-        if ((batch.translucent || item.opacity < 1) != translucent) continue;
-        const MeshShader& shader = texture != 0 ? _textured : _plain;
-        shader.Use();
-        if (texture != 0) glBindTexture(GL_TEXTURE_2D, texture);
-        glUniform4fv(shader.uvTransform, 1, &uvTransform[0]);
-        glUniform1f(shader.lit, batch.shading);
-        glUniform1f(shader.opacity, item.opacity);
-        PaintBatch(shader, item, batch);
-    }
-}
-
-void MeshPainter::PaintBatch(const MeshShader& shader, const Item& item, const Mesh::Batch& batch) {
-    if (batch.count == 0) return;
+void MeshPainter::Submit(const Draw& draw) const {
+    const Item& item = *draw.item;
+    const MeshShader& shader = draw.pass == Pass::Outline ? _outline : draw.binding.texture != 0 ? _textured : _plain;
     const glm::mat3 linear(item.toView);
     const glm::mat3 normalToView = glm::transpose(glm::inverse(linear));
+    shader.Use();
+    if (draw.binding.texture != 0) glBindTexture(GL_TEXTURE_2D, draw.binding.texture);
+    glUniform4fv(shader.uvTransform, 1, &draw.binding.scaleAndOffset[0]);
+    glUniform1f(shader.lit, draw.shading);
+    glUniform1f(shader.opacity, item.opacity);
     glUniformMatrix4fv(shader.toView, 1, GL_FALSE, &item.toView[0][0]);
     glUniformMatrix3fv(shader.normalToView, 1, GL_FALSE, &normalToView[0][0]);
     glFrontFace(glm::determinant(linear) > 0 ? GL_CCW : GL_CW);
@@ -114,9 +125,8 @@ void MeshPainter::PaintBatch(const MeshShader& shader, const Item& item, const M
     const size_t start = item.firstBent.value_or(0) * sizeof(Mesh::Point);
     points.Feed<Mesh::Point>(0, 3, GL_FLOAT, start + offsetof(Mesh::Point, position));
     points.Feed<Mesh::Point>(1, 3, GL_FLOAT, start + offsetof(Mesh::Point, normal));
-    glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(item.mesh->points.size() - 1),
-                        static_cast<GLsizei>(batch.count), GL_UNSIGNED_INT,
-                        GlBuffer::Offset(batch.first * sizeof(unsigned)));
+    glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(item.mesh->points.size() - 1), static_cast<GLsizei>(draw.count),
+                        GL_UNSIGNED_INT, GlBuffer::Offset(draw.first * sizeof(unsigned)));
 }
 
 size_t MeshPainter::TriangleCount() const {

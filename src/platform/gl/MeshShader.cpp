@@ -61,14 +61,14 @@ void main() {
 
 // The back faces of a swollen copy.
 constexpr const char* OutlineVertex = R"(
-const float Width = 0.0052;
+const float Width = 0.006;
 const vec3 Tone = vec3(0.50, 0.36, 0.42);
 uniform float thinnestLine;
 flat out vec3 ink;
 void main() {
     vec3 point = (toView * vec4(position, 1.0)).xyz;
     float thinnest = thinnestLine * abs(point.z);
-    float width = outline * clamp(Width, thinnest, 2.2 * thinnest);
+    float width = outline * clamp(Width, thinnest, 1.7 * thinnest);
     ink = color.rgb * Tone + vec3(0.04, 0.01, 0.04);
     gl_Position = projection * vec4(point + normalize(normalToView * normal) * width, 1.0);
 })";

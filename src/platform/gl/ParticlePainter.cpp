@@ -52,18 +52,25 @@ void ParticlePainter::Add(const engine::Particle& particle, const engine::Mat4& 
         _byTexture[texture.id].push_back({centre + Vec3(turn * ((uv - 0.5f) * size), 0), uv, particle.color});
 }
 
-void ParticlePainter::Paint(const Shot& shot, glm::ivec2 size) {
+void ParticlePainter::Prepare(const Shot& shot, float aspect, ChangedArea& changes) {
     _byTexture.clear();
     for (const engine::ParticleRenderer* renderer : shot.particles) {
         const engine::Mat4 toView = shot.viewpoint.ViewMatrix() * renderer->Owner().WorldMatrix();
         if (const auto* particles = renderer->Owner().Get<engine::Particles>())
             particles->ForEach([&](const engine::Particle& particle) { Add(particle, toView); });
     }
-    if (_byTexture.empty()) return;
+    _projection = shot.viewpoint.ProjectionMatrix(aspect);
+    for (const auto& [texture, vertices] : _byTexture) {
+        engine::Bounds bounds;
+        for (const Vertex& vertex : vertices) bounds.Include(vertex.position);
+        changes.Note(ChangedArea::Fingerprint().Add(vertices.data(), vertices.size()), AreaOf(bounds, _projection));
+    }
+}
 
-    const engine::Mat4 projection = shot.viewpoint.ProjectionMatrix(static_cast<float>(size.x) / static_cast<float>(size.y));
+void ParticlePainter::Paint() {
+    if (_byTexture.empty()) return;
     _shader.Use();
-    glUniformMatrix4fv(_shader.Uniform("projection"), 1, GL_FALSE, &projection[0][0]);
+    glUniformMatrix4fv(_shader.Uniform("projection"), 1, GL_FALSE, &_projection[0][0]);
     _array.Bind();
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);

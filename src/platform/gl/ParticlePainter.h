@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/animation/Particles.h"
+#include "platform/gl/ChangedArea.h"
 #include "platform/gl/GlBuffer.h"
 #include "platform/gl/Shader.h"
 #include "platform/gl/Shot.h"
@@ -16,7 +17,8 @@ class ParticlePainter {
 public:
     explicit ParticlePainter(TextureCache& textures);
 
-    void Paint(const Shot& shot, glm::ivec2 size);
+    void Prepare(const Shot& shot, float aspect, ChangedArea& changes);
+    void Paint();
 
 private:
     struct Vertex {
@@ -31,6 +33,7 @@ private:
     Shader _shader;
     GlVertexArray _array;
     GlBuffer _buffer;
+    engine::Mat4 _projection{1};
     std::map<unsigned, std::vector<Vertex>> _byTexture;
 };
 

@@ -16,7 +16,7 @@ struct Shot {
     std::vector<const engine::MeshRenderer*> renderers;
     std::vector<const engine::ParticleRenderer*> particles;
     engine::Color background{0};
-    float lineShare = 1.0f / 540;  // the thinnest outline, as a share of the picture's shorter side
+    float lineShare = 1.4f / 540;  // the thinnest outline, as a share of the picture's shorter side
 };
 
 }  // namespace platform

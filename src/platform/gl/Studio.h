@@ -13,6 +13,7 @@ public:
     explicit Studio(TextureCache& textures) : _particles(textures) {}
 
     void Render(const Shot& shot, GlImage& image);
+    void Update(const Shot& shot, GlImage& image, ChangedArea& changes);  // one that holds the frame before
     void Render(const engine::Picture& picture, GlImage& image);  // throws AssetError
     size_t TriangleCount() const { return _meshes.TriangleCount(); }  // of the last image
     void EndFrame();
@@ -33,9 +34,11 @@ private:
         std::array<unsigned, 2> _buffers{};
     };
 
+    void Paint(const engine::Color& ground, GlImage& image, const engine::Box& area);
+
     MeshPainter _meshes;
     ParticlePainter _particles;
-    FrameCache<std::pair<int, int>, Easel> _easels{30};
+    FrameCache<std::pair<int, int>, Easel> _easels{600};
 };
 
 }  // namespace platform

@@ -47,6 +47,7 @@ public:
         }
         for (unsigned& index : _patch.indices) index += first;
         if (_style.mapping == Mapping::Face) BlankBack(mesh);
+        AddOutlineDepths(mesh);
         return std::move(_patch.indices);
     }
 
@@ -84,6 +85,21 @@ private:
         if (next == stops.begin() || next == stops.end()) return {number(next == stops.end() ? stops.back() : *next)};
         const auto& last = *(next - 1);
         return {number(last), number(*next), last.bone == next->bone ? 0 : (at - last.at) / (next->at - last.at)};
+    }
+
+    // Round a bend of radius r, an outline of width w shows until the surface has turned away by acos(r / (r + w)).
+    void AddOutlineDepths(Mesh& mesh) const {
+        constexpr float WidestOutline = 0.012f;
+        mesh.outlineDepths.resize(mesh.points.size(), _patch.open ? 2 : 0);
+        for (size_t at = 0; at < _patch.indices.size(); ++at) {
+            const unsigned a = _patch.indices[at];
+            const unsigned b = _patch.indices[at % 3 == 2 ? at - 2 : at + 1];
+            const float length = glm::distance(mesh.points[a].position, mesh.points[b].position) + 1e-6f;
+            const float bend = glm::distance(mesh.points[a].normal, mesh.points[b].normal);
+            const float cosine = length / (length + bend * WidestOutline * _style.outline);
+            const float depth = std::sqrt(std::max(0.0f, 1 - cosine * cosine));
+            for (const unsigned end : {a, b}) mesh.outlineDepths[end] = std::max(mesh.outlineDepths[end], depth);
+        }
     }
 
     // A projection would show through on the back of the head, so the triangles there get vertices of their own.

@@ -94,6 +94,7 @@ Patch Tessellate(const Lathe& lathe, float tolerance) {
         if (closeEnds) patch.points.push_back(Turned(ring, arc.y, lathe.pleats, widest, way));
     }
     patch.JoinGrid(0, patch.points.size() / rings.size());
+    patch.open = lathe.thickness <= 0 && (turns < 1 || lathe.profile.front().x > 0 || lathe.profile.back().x > 0);
     return patch;
 }
 

@@ -40,6 +40,8 @@ struct Mesh {
 
     std::vector<Point> points;
     std::vector<Paint> paints;
+    // How far a point may face away from the camera (a cosine) before the shape hides its outline there.
+    std::vector<float> outlineDepths;
     std::vector<Skin> skins;      // empty without bones
     std::vector<Point> squeezed;  // empty without a blend shape
     std::vector<unsigned> indices;

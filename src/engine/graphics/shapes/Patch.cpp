@@ -85,6 +85,7 @@ Patch Tessellate(const Ball& ball, float tolerance) {
             patch.points.push_back(BallPoint(ball, glm::mix(latitudes.x, latitudes.y, Share(row, rows)),
                                              Pi * (2 * Share(column, columns) - 1)));
     patch.JoinGrid(0, columns + 1);
+    patch.open = ball.cut != Vec2(0, 1);
     return patch;
 }
 

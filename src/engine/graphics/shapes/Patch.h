@@ -20,6 +20,7 @@ struct Patch {
 
     std::vector<Point> points;
     std::vector<unsigned> indices;
+    bool open = false;  // one can look inside, and sees the outline there as a lining
 };
 
 // The tolerance is how far, in the form's own units, the triangles may stray from the true surface.

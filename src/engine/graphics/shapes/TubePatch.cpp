@@ -97,6 +97,7 @@ Patch Tessellate(const Tube& tube, float tolerance) {
         }
     }
     patch.JoinGrid(0, columns + 1);
+    patch.open = tube.caps == Tube::Caps::None;
     return patch;
 }
 
