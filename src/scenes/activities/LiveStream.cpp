@@ -1,6 +1,7 @@
 // The viewer counter, the comments, the donation card and the prompt of the reply game.
 #include "engine/animation/Animator.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -19,6 +20,8 @@ using engine::AnimatorController;
 using Align = engine::Layout::Align;
 
 constexpr float ChatWidth = 570;
+constexpr float ChatHeight = 360;
+constexpr float ChinShare = 0.527f;  // how far up the screen the chat may reach
 constexpr float ChatBottom = 750;
 constexpr float ChatBottomWithoutTray = 314;
 constexpr float OfferHeight = 124;
@@ -41,7 +44,7 @@ private:
     }
 };
 
-// Sinks with the card tray, so that it stays below her face in the views that have none.
+// Keeps the chat between the card tray and the customer's face, in every view and on every screen.
 class StayAboveTray : public engine::Component {
 public:
     engine::Handle<engine::Rect> box;
@@ -49,7 +52,9 @@ public:
 
 private:
     void FrameStep() override {
-        box->anchoredPosition.y = glm::min(ChatBottom, ChatBottomWithoutTray + tray->Size().y);
+        const float bottom = glm::min(ChatBottom, ChatBottomWithoutTray + tray->Size().y);
+        box->anchoredPosition.y = bottom;
+        box->sizeDelta.y = glm::min(ChatHeight, engine::Canvas::Size().y * ChinShare - bottom);
     }
 };
 
@@ -143,7 +148,7 @@ void AddReplyPrompt(Widget offers, game::GameLiveManager& live) {
 }
 
 void AddChatBox(Widget area, Widget tray, game::GameLiveManager& live) {
-    const Widget box = Group(area, "ChatBox").BottomLeft(24, ChatBottom, ChatWidth, 320).Column(10, Align::End);
+    const Widget box = Group(area, "ChatBox").BottomLeft(24, ChatBottom, ChatWidth, ChatHeight).Column(10, Align::End);
     auto& sinking = box.Add<StayAboveTray>();
     sinking.box = box.Pivot(0, 0);
     sinking.tray = tray;

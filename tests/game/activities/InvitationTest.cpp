@@ -97,6 +97,7 @@ TEST_F(Invitation, AGameThatCannotBePlayedIsLeftOut) {
 }
 
 TEST_F(Invitation, AReportThatEmptiesTheListLeavesThePickedGame) {
+    Configure(Both);
     StartAt(4);
     game::Hub().ShowMinigames(5);
     Configure("[]");
@@ -105,6 +106,7 @@ TEST_F(Invitation, AReportThatEmptiesTheListLeavesThePickedGame) {
     driver->Device().remoteConfig.Activate([](bool) {});
     Step(0.5);
     Minigames().RemoteConfigUpdate(true);
+    ASSERT_FALSE(Minigames().ForceShow(0)) << "the list should be empty now";
     Tap("MailButton");
     Tap("Accept", 2);
     EXPECT_TRUE(Control("Yes"));
