@@ -14,8 +14,7 @@ namespace {
 
 constexpr float Padding = 24;
 constexpr float Spacing = 18;
-constexpr float TwoRowsFrom = 620;
-constexpr float LowCardHeight = 357;
+constexpr float TwoRowsFrom = 660;
 constexpr int ColumnsInView = 3;
 constexpr float GlideRate = 14;
 
@@ -34,7 +33,7 @@ void CardRows::Apply() {
     const int columns = twoRows ? std::max(ColumnsInView, (count + 1) / 2) : std::max(count, 1);
     // With more than three columns the fourth peeps in, to show that the list goes on.
     const float width = columns > ColumnsInView ? TaskCardSize.x - 16 : TaskCardSize.x + 12;
-    const Vec2 size{width, twoRows ? LowCardHeight : TaskCardSize.y};
+    const Vec2 size{width, twoRows ? (view.y - Padding - 2 * Spacing) / 2 : TaskCardSize.y};
     const float length = static_cast<float>(columns) * (width + Spacing) - Spacing;
     const float left = std::max(Padding, (view.x - length) / 2);
 
