@@ -1,7 +1,9 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
 
@@ -22,10 +24,23 @@ int MixerVolume(float volume) {
     return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME);
 }
 
+// A machine without sound is no error, but its sound libraries fill the error stream while they find that out.
+bool OpenDevice() {
+    const int errors = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    dup2(nowhere, STDERR_FILENO);
+    const bool opened =
+        SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    dup2(errors, STDERR_FILENO);
+    close(nowhere);
+    close(errors);
+    return opened;
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio(const engine::AssetFiles& assets) : _assets(assets) {
-    _open = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+    _open = OpenDevice();
     if (_open) Mix_AllocateChannels(12);
 }
 

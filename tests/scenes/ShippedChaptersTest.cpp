@@ -1,0 +1,176 @@
+#include <fmt/core.h>
+
+#include <set>
+
+#include "engine/animation/Timeline.h"
+#include "engine/graphics/Model.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/scene/Assets.h"
+#include "game/content/Chapter.h"
+#include "game/tutorial/StoryTouchPopupMenu.h"
+#include "support/GameFixture.h"
+
+using namespace game;
+using engine::Find;
+
+namespace {
+
+int RoomOf(const InfoDatabase& task) {
+    const std::map<std::string, int> rooms{{"Makeup", 1}, {"Cloth", 2}, {"Room", 3}};
+    return rooms.at(task.Catalogue());
+}
+
+std::string HeadOf(const std::string& map) {
+    return map.substr(0, map.find('.'));
+}
+
+// What the rules of the game ask of a chapter. One that breaks any of this strands the player or shows a hole.
+class ShippedChapter : public test::GameFixture, public testing::WithParamInterface<std::string> {
+protected:
+    void SetUp() override {
+        SeedSave(fmt::format(R"({{"Users": [{{"Name": "{}"}}]}})", customer));
+        Start();
+        chapter = ParseChapter(customer, engine::ReadAsset("texts/" + GetParam() + ".json")).value();
+        room = &driver->World().Scenes().Loaded(customer)->Top();
+    }
+
+    static void ExpectSprite(const std::string& path) {
+        EXPECT_TRUE(engine::LoadSprite(path)) << "no picture " << path;
+    }
+
+    const InfoDatabase* Task(const std::function<bool(const InfoDatabase&)>& matches) const {
+        for (const auto& task : chapter.tasks)
+            if (matches(task->GetInfoDatabase())) return &task->GetInfoDatabase();
+        return nullptr;
+    }
+    int LastMilestone() const { return chapter.tasks.back()->GetInfoDatabase().Milestone(); }
+
+    const std::string customer = GetParam().substr(0, 2);
+    Chapter chapter;
+    engine::Object* room = nullptr;
+};
+
+TEST_P(ShippedChapter, ItsTasksComeInOrderAndCanAllBeFinished) {
+    EXPECT_GE(chapter.tasks.size(), customer == "C1" ? 18U : 24U);
+    EXPECT_GE(LastMilestone(), 5);
+    EXPECT_GT(chapter.tasks.front()->GetIncomeDatabase(0), 0);
+    std::set<std::string> maps;
+    std::set<std::string> collected;
+    int milestone = 0;
+    for (const auto& row : chapter.tasks) {
+        const InfoDatabase& task = row->GetInfoDatabase();
+        SCOPED_TRACE(task.Name());
+        EXPECT_TRUE(task.Milestone() == milestone || task.Milestone() == milestone + 1);
+        milestone = task.Milestone();
+        EXPECT_GE(task.MaxLevel(), 2);
+        EXPECT_TRUE(maps.insert(task.Map()).second) << "its map is taken";
+        for (const auto& [needed, level] : row->GetDependency().Get())
+            EXPECT_TRUE(collected.contains(needed)) << needed;
+        collected.insert(task.Collect());
+    }
+}
+
+TEST_P(ShippedChapter, EveryTaskHasItsObjectAndItsPictures) {
+    for (const auto& row : chapter.tasks) {
+        const InfoDatabase& task = row->GetInfoDatabase();
+        SCOPED_TRACE(task.Name());
+        ExpectSprite("Sprites/Tasks/" + task.Name());
+        if (task.Map().starts_with("All")) continue;
+        const engine::Object* object = room->FindBelow(HeadOf(task.Map()));
+        ASSERT_TRUE(object);
+        EXPECT_EQ(Find(HeadOf(task.Map())), object) << "an object of the interface has the same name";
+        if (task.Type() == UpgradeType::Remove) {
+            EXPECT_FALSE(task.Catalogue() == "Room" && object->Child("CamView")) << "nothing would switch it off";
+            continue;
+        }
+        EXPECT_TRUE(object->Child("CamView") || room->FindBelow("Archive/" + task.Map() + "/CamView"));
+        EXPECT_TRUE(room->FindBelow("RoomCamera")->FindBelow(task.Icon())) << "no point for its change icon";
+        ExpectSprite("Sprites/Tasks/_Mini/" + task.Icon());
+        for (int option = 1; option <= 4; ++option)
+            ExpectSprite(fmt::format("Sprites/Options/{}/{}_{:02}", customer, task.Name(), option));
+    }
+}
+
+TEST_P(ShippedChapter, ItsStoryNamesOnlyWhatExistsAndEveryRowCanPlay) {
+    EXPECT_GE(chapter.stories.size(), 20U);
+    for (const char* suffix : {"", "_room"}) ExpectSprite("Sprites/Avatars/" + chapter.info->Name() + suffix);
+    std::set<std::string> revealed;
+    int number = 0;
+    for (const auto& row : chapter.stories) {
+        SCOPED_TRACE(row->ID());
+        const auto& trigger = row->Dependence();
+        const int previous = std::exchange(number, std::stoi(row->ID().substr(1)));
+        EXPECT_TRUE(trigger.EventType() == StoryEvent::None ? number == previous + 1 : number > previous)
+            << "it is never reached";
+        EXPECT_LE(number, 55);
+        for (const std::string& name : row->UIDisplay())
+            EXPECT_TRUE(Find(name) && revealed.insert(name).second) << name;
+        if (!row->Tutorial().empty()) {
+            EXPECT_TRUE(row->Tutorial() == "Tutorial_00" || Find("Menus")->FindBelow(row->Tutorial()));
+            EXPECT_EQ(trigger.EventType(), StoryEvent::None);
+            continue;
+        }
+        EXPECT_FALSE(row->Conversion().empty());
+        EXPECT_TRUE(std::ranges::any_of(engine::FindComponents<StoryTouchPopupMenu>(), [&](const auto* bubble) {
+            return bubble->Owner().Name() == row->Direction();
+        }));
+        ExpectSprite("Sprites/Avatars/NPC/" + row->Emotion() + "/" + row->Name());
+        ExpectSprite("Sprites/Dialogs/talk_" + row->Type());
+
+        if (trigger.EventType() == StoryEvent::Milestone) {
+            EXPECT_TRUE(trigger.TriggerType() == StoryTrigger::End ? trigger.EventValue() < LastMilestone()
+                                                                   : trigger.EventValue() > 0);
+        } else if (trigger.EventType() == StoryEvent::Task) {
+            const InfoDatabase* task = Task([&](const auto& one) { return one.ID() == trigger.EventValue(); });
+            ASSERT_TRUE(task);
+            EXPECT_TRUE(trigger.TriggerType() == StoryTrigger::End || row->RoomCamera() == RoomOf(*task));
+        }
+    }
+}
+
+TEST_P(ShippedChapter, ItsPhotoShootsHaveTheirSetsAndTasks) {
+    const auto stage = engine::Object::Detached("Stage");
+    engine::LoadModel("models/photoshoot/scene.json", *stage);
+    ASSERT_FALSE(chapter.minigames.empty());
+    for (const auto& set : chapter.minigames) {
+        EXPECT_TRUE(stage->Child(set->Theme())) << set->Theme();
+        EXPECT_TRUE(customer != "C1" || (set->Makeup().size() + set->Cloth().size() == 4 && set->Milestone() == 4));
+        for (const auto* options : {&set->Makeup(), &set->Cloth()}) {
+            for (const Optionset& option : *options) {
+                const InfoDatabase* task = Task([&](const auto& one) { return one.Map() == option.Name(); });
+                EXPECT_TRUE(task && task->Type() == UpgradeType::Change && task->Milestone() < set->Milestone())
+                    << option.Name();
+            }
+        }
+    }
+}
+
+TEST_P(ShippedChapter, ItsCutScenesMoveWhatExistsAndPlaySoundsThatExist) {
+    for (const char* path : {"Reveal/Cutscene", "Reveal/RevealCustomer"})
+        EXPECT_TRUE(Find(path)->Get<engine::Timeline>()) << path;
+    EXPECT_TRUE(Find("Character")->Child("Hip/Spine/Chest/Shoulder_R/ArmUp_R/Arm_R/Hand_R/Weapon"));
+    EXPECT_TRUE(Find("CRoom/NPC_position"));
+    for (const auto* timeline : room->GetAllBelow<engine::Timeline>()) {
+        SCOPED_TRACE(timeline->Owner().Path());
+        for (const engine::Track& track : timeline->GetClip().tracks) {
+            engine::Object* node = engine::FindTrackNode(timeline->Owner(), track);
+            EXPECT_TRUE(engine::BoundChannel(node ? node : Find(track.node), track.property).IsBound())
+                << track.node << ":" << track.property;
+        }
+        for (const engine::ClipEvent& event : timeline->GetClip().events)
+            EXPECT_TRUE(event.name != "Sound" || driver->Device().assets.Exists("sounds/" + event.argument + ".ogg"))
+                << event.argument;
+    }
+}
+
+std::vector<std::string> ChapterTexts() {
+    std::vector<std::string> names;
+    for (const std::string& file : platform::AssetFolder(platform::FindResourceFolder()).List("assets/texts"))
+        if (file.starts_with('C')) names.push_back(file.substr(0, file.find('.')));
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(All, ShippedChapter, testing::ValuesIn(ChapterTexts()),
+                         [](const auto& one) { return one.param; });
+
+}  // namespace
