@@ -166,7 +166,7 @@ game::ExchangeItem& AddPackage(Widget list, std::string name, std::string_view p
 
 void BuildShop(const GameSceneParts& parts) {
     const auto [popup, gems] =
-        AddGemPopup(parts.popups, "Shop", "Gem Shop", "Skip ahead: get your income right now.", 1350, Theme::Sky);
+        AddGemPopup(parts.popups, "Shop", "Gem Shop", "Get your income right now.", 1350, Theme::Sky);
     auto& menu = AddClosableMenu<game::HardCurrencyPopupMenu>(popup);
     menu._gemValue = gems.Child("Text");
     menu._enableTabColor = Theme::Pink;

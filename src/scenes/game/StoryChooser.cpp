@@ -51,8 +51,8 @@ Widget AddMark(Widget card, std::string name, std::string text, engine::Color co
 
 void AddDetail(Widget screen, game::StoryMenu& menu) {
     const Widget card = Card(screen, "Detail").Fill(50, 200, 50, 470);
-    const Widget frame = Panel(card, "Frame", Theme::Blush, 26).Fill(24, 24, 24, 470).ClipChildren();
-    menu.m_StoryAvatar = Picture(frame, "Portrait").Cover().Radius(26);
+    const Widget frame = Panel(card, "Frame", Theme::Blush, 0).Fill(24, 24, 24, 470).ClipChildren();
+    menu.m_StoryAvatar = Picture(frame, "Portrait").Cover();
     menu.m_StoryName = Label(card, "Name", "", Theme::TitleText, Theme::Pink).Bottom(370, 86, 40).OneLine();
     menu.m_StoryDetail = Label(card, "Description", "").Bottom(196, 170, 60);
     TextButton(card, "Play", "Play")
