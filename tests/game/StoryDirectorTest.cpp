@@ -136,6 +136,7 @@ TEST_F(StoryDirector, NothingCarriesOverToTheNextCustomer) {
 
     game::Hub().RoomManager().StoryChanged("C7");
     Step(3);
+    ASSERT_EQ(State().Customer, "C7");
     EXPECT_EQ(Viewed("C1"), Steps{});
     EXPECT_EQ(Viewed("C7"), Steps{});
     EXPECT_FALSE(Director().HasPointerSteps());
@@ -164,6 +165,7 @@ TEST_F(StoryDirector, StoryScreensRunInTheirSequences) {
         int closed = 0;
         Menus().DisplayStoryPopup(first, [&] { ++closed; });
         Step(5);  // the first one ends by itself, and the others are skipped
+        EXPECT_TRUE(Sees("Continue")) << first;
         for (int press = 0; press < 2 * count - 1; ++press) {
             EXPECT_EQ(closed, 0);
             Tap("StoryPopup/Skip", 0.1);

@@ -26,9 +26,10 @@ protected:
     void SeedStory(std::string_view story, const std::string& customer = "C1") {
         WriteFile(customer + "_B.json", ChapterWith(story));
     }
-    // A further customer, without a room scene.
+    // A further customer, in an empty room.
     void AddGuest(const std::string& customer, std::string_view story) {
         ASSERT_TRUE(game::MainDatabase::LoadDatabase(customer, ChapterWith(story)));
+        driver->World().Scenes().Register(customer, [](engine::Scene&) {});
     }
     void StartWithoutStory() {
         SeedStory("{}");

@@ -26,7 +26,7 @@ void AddComment(Widget screen, Game& menu) {
     const Widget card = Card(screen, "Comment").Top(150, 300, 40);
     menu.imgAvatar = Portrait(card, "Avatar").TopLeft(24, 22, 92, 92).Child("Picture");
     menu.txtName = Label(card, "Name", "", 36, Theme::SoftInk).Top(22, 92).Sides(134, 24).AlignLeft().OneLine();
-    menu.txtComment = Label(card, "Text", "", 46).Fill(30, 118, 30, 26);
+    menu.txtComment = Label(card, "Text", "", 46).Fill(30, 118, 30, 26).Clickable();  // the tutorial has it tapped
     menu.goodColor = engine::Rgb(0x2e86cf);
     menu.badColor = engine::Rgb(0xb91230);
 

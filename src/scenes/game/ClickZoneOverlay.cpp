@@ -48,7 +48,7 @@ private:
             top += HandSize;
 
         const float clearance = BoxSize.y / 2 + Theme::Margin;
-        const float y = top + bottom > 0 ? bottom - clearance : top + clearance;
+        const float y = bottom - 2 * clearance > -edge ? bottom - clearance : top + clearance;
         box->SetWorldPosition(Canvas::ToScreen({0, std::clamp(y, clearance - edge, edge - clearance)}));
         Widget(*text).Sides(avatar->ActiveSelf() ? AvatarSize + 56 : 50, 40);
     }
@@ -72,7 +72,7 @@ Widget AddZone(Widget parent) {
     auto& layout = zone.Add<ZoneLayout>();
 
     const Widget mask = Group(zone, "Mask");
-    mask.Add<engine::CanvasGroup>().alpha = 0.7f;  // what is talked about can still be made out
+    mask.Add<engine::CanvasGroup>().alpha = 0.55f;  // what is talked about can still be made out
     Spotlight(mask, "BG");
     Panel(zone, "Ring", engine::Color(0), Theme::Radius + 8)
         .Fill(-10)

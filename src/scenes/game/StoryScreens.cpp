@@ -16,7 +16,8 @@ using engine::Json;
 using engine::Vec2;
 
 constexpr std::string_view Source = "story/screens.json";
-constexpr Vec2 StageSize{1080, 2520};  // the tallest screen; a shorter one shows its middle
+constexpr Vec2 StageSize{1080, 2520};  // the tallest screen; a shorter one loses the top
+constexpr float OriginShift = -300;    // places count from the middle of the shortest screen
 constexpr float EntranceSeconds = 0.5f;
 
 // The whole screen is the button. Its pill says what a press does now.
@@ -34,9 +35,10 @@ Vec2 ReadPair(const Json& value) {
 }
 
 engine::ClipRef Swing(std::string property, engine::Vec4 extent, float seconds) {
-    return engine::MakeClip({.name = "Swing",
-                             .loop = true,
-                             .tracks = {{"", std::move(property), {{0, -extent}, {seconds / 2, extent}, {seconds, -extent}}}}});
+    return engine::MakeClip(
+        {.name = "Swing",
+         .loop = true,
+         .tracks = {{"", std::move(property), {{0, -extent}, {seconds / 2, extent}, {seconds, -extent}}}}});
 }
 
 engine::ClipRef IdleMotion(const std::string& name, float seconds) {
@@ -70,10 +72,11 @@ void AddLayer(Widget stage, engine::Clip& clip, const Json& layer) {
     const Vec2 size = ReadPair(layer["size"]);
     const Vec2 at = ReadPair(layer["at"]);
     const Widget widget = Group(stage, "Layer" + std::to_string(stage.Object().Children().size()));
-    widget.Centre(size.x, size.y).Shift(at.x, at.y).Rotate(layer["turn"].Float());
+    widget.Centre(size.x, size.y).Shift(at.x, at.y + OriginShift).Rotate(layer["turn"].Float());
 
     const Widget art = Group(widget, "Art");
-    if (layer.Has("picture")) Picture(art, "Picture", layer["picture"].Text()).Rect().scale.x = layer["flip"].Bool() ? -1 : 1;
+    if (layer.Has("picture"))
+        Picture(art, "Picture", layer["picture"].Text()).Rect().scale.x = layer["flip"].Bool() ? -1 : 1;
     if (layer.Has("text")) Label(art, "Text", layer["text"].Text(), layer["textSize"].Float(64)).Fill(size.y * 0.2f);
     if (layer.Has("idle")) art.Playing(IdleMotion(layer["idle"].Text(), layer["period"].Float(2)));
 
@@ -97,7 +100,7 @@ Widget AddScreen(Widget parent, const game::StoryPopupMenu& menu, const Json& de
     engine::Clip clip;
     clip.name = "s" + std::to_string(menu.listStoryAnimator.size() + 1);
     const Widget screen = Group(parent, clip.name).Hidden();
-    const Widget stage = Group(screen, "Stage").Centre(StageSize.x, StageSize.y);
+    const Widget stage = Group(screen, "Stage").BottomCentre(0, StageSize.x, StageSize.y);
     Picture(stage, "Background", description["background"].Text()).Cover();
     for (const Json& layer : description["layers"].Items()) AddLayer(stage, clip, layer);
 
@@ -115,7 +118,7 @@ Widget AddScreen(Widget parent, const game::StoryPopupMenu& menu, const Json& de
 
 void BuildStoryScreens(const GameSceneParts& parts) {
     const Widget root = Blocker(parts.storyScreens, "StoryPopup", Theme::Ink).ClipChildren().Hidden();
-    auto& menu = AddMenu<game::StoryPopupMenu>(root, nullptr, Clips::FadeOut(0.3f));
+    auto& menu = AddMenu<game::StoryPopupMenu>(root, Clips::FadeIn(), Clips::FadeOut(0.3f));
     parts.menus.storyPopup = menu;
     for (const Json& screen : engine::ReadJsonAsset(Source)["screens"].Items())
         menu.listStoryAnimator.push_back(AddScreen(root, menu, screen));

@@ -53,7 +53,7 @@ void AddQuestion(Widget canvas, PressConference& conference) {
 
     conference.m_questionPopup = menu;
     conference.contentTrans = answers;
-    conference.questionTrans = question;
+    conference.questionTrans = question.Clickable();  // the tutorial has it tapped
 }
 
 // The crowd calls out one line after another, from either side.

@@ -38,7 +38,7 @@ void AddThemeTitle(Widget prepare, Photoshoot& shoot) {
     Label(card, "Caption", "Dress her for the", 32, Theme::SoftInk).Top(14, 46).Sides(150, 30);
     shoot.m_themeName = Label(card, "Name", "", 68, Theme::Pink).Top(56, 84).Sides(150, 30).OneLine();
     shoot.m_rectTop = top;
-    shoot.locationRects = card;
+    shoot.locationRects = card.Clickable();  // the tutorial has it tapped
 }
 
 void AddChoosing(engine::Scene& scene, Widget prepare, Photoshoot& shoot) {
@@ -137,7 +137,7 @@ void AddStars(Widget sheet, Photoshoot& shoot) {
                                .events = {{at, "Sound", "sparkle"}}};
         shoot.m_stars.push_back(Picture(socket, "Star", "⭐").Fill(8).Playing(engine::MakeClip(pop)).Hidden());
     }
-    shoot.starGroupRects = group;
+    shoot.starGroupRects = group.Clickable();  // the tutorial has it tapped
 }
 
 Widget Arrow(Widget sheet, std::string name, engine::SnapCarousel& carousel, int step) {
