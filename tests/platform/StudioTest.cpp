@@ -72,7 +72,9 @@ TEST_F(StudioTest, RedrawingOnlyWhatChangedGivesTheSamePicture) {
     engine::Object& head = *root.Child("Head");
     const std::vector<std::function<void()>> steps{
         [] {},
-        [&] { head.position = {0.3f, 0.4f, 0}; },
+        [&] {
+            head.position = {0.3f, 0.4f, 0};
+        },
         [&] { head.Get<engine::MeshRenderer>()->SetTexture("_Eyes", nullptr); },
         [&] { head.Get<engine::MeshRenderer>()->opacity = 0.5f; },
         [&] { head.SetActive(false); },
@@ -82,7 +84,8 @@ TEST_F(StudioTest, RedrawingOnlyWhatChangedGivesTheSamePicture) {
     ChangedArea changes;
     for (size_t step = 0; step < steps.size(); ++step) {
         steps[step]();
-        studio.Update(View(), kept, changes);
+        studio.Update(View(), kept, changes, step % 2 == 0 ? std::optional(100.0f) : std::nullopt);
+        EXPECT_EQ(studio.Finish(), step % 2 == 0);
         EXPECT_TRUE(kept.Read().data == Render().data) << "step " << step;
     }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/base/Strings.h"
 #include "engine/device/Display.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Running.h"
@@ -15,19 +16,29 @@ namespace {
 constexpr engine::Color Margin = engine::Rgb(0x4a2545);
 constexpr std::chrono::milliseconds PictureTime(8);  // after which no further picture is begun in a frame
 
+// A software driver cannot redraw a whole close-up in a sixtieth of a second. It gets two frames for a change of that
+// size, so that the interface keeps its pace and the edges stay smooth.
+std::optional<float> PixelsPerFrame() {
+    const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const bool inSoftware = name && (engine::Contains(name, "llvmpipe") || engine::Contains(name, "softpipe"));
+    return inSoftware ? std::optional(220'000.0f) : std::nullopt;
+}
+
 }  // namespace
 
 struct GlRenderer::Parts {
     void DrawTargets();
     bool DrawQueuedPicture();
+    void DrawScene(engine::World& world, const Viewport& viewport, std::optional<float> mostPixels);
     void DrawScreen(engine::World& world, unsigned framebuffer, const Viewport& viewport);
     void EndFrame();
 
     TextureCache textures;
     Studio studio{textures};
-    InterfacePainter interface{textures};
+    InterfacePainter interface { textures };
     std::optional<GlImage> scene;
     ChangedArea changes;
+    std::optional<float> pixelsPerFrame = PixelsPerFrame();
 };
 
 void GlRenderer::Parts::DrawTargets() {
@@ -42,18 +53,24 @@ bool GlRenderer::Parts::DrawQueuedPicture() {
     return job.has_value();
 }
 
-void GlRenderer::Parts::DrawScreen(engine::World& world, unsigned framebuffer, const Viewport& viewport) {
+void GlRenderer::Parts::DrawScene(engine::World& world, const Viewport& viewport, std::optional<float> mostPixels) {
     const engine::Camera* camera = engine::Camera::OnScreen();
-    if (camera) {
-        const float scale = std::clamp(world.GetDevice().display.resolutionScale, 0.1f, 1.0f);
-        const glm::ivec2 size = glm::max(glm::ivec2(engine::Vec2(viewport.width, viewport.height) * scale), 1);
-        if (!scene || scene->Size() != size) scene.emplace(size);
-        studio.Update(Shot::OfWorld(camera->GetViewpoint()), *scene, changes);
+    const float scale = std::clamp(world.GetDevice().display.resolutionScale, 0.1f, 1.0f);
+    const glm::ivec2 size = glm::max(glm::ivec2(engine::Vec2(viewport.width, viewport.height) * scale), 1);
+    if (studio.Finish() && mostPixels) return;
+    if (!scene || scene->Size() != size) {
+        scene.emplace(size);
+        mostPixels.reset();  // there is no frame before to show meanwhile
     }
+    studio.Update(camera ? Shot::OfWorld(camera->GetViewpoint()) : Shot{.background = Margin}, *scene, changes,
+                  mostPixels);
+}
+
+void GlRenderer::Parts::DrawScreen(engine::World& world, unsigned framebuffer, const Viewport& viewport) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glClearColor(Margin.r, Margin.g, Margin.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
-    if (camera) scene->CopyTo(framebuffer, viewport);
+    scene->CopyTo(framebuffer, viewport);
     glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
     interface.Paint(world, viewport);
 }
@@ -71,6 +88,7 @@ void GlRenderer::Draw(engine::World& world, const Viewport& viewport) {
     const auto deadline = std::chrono::steady_clock::now() + PictureTime;
     while (std::chrono::steady_clock::now() < deadline && _parts->DrawQueuedPicture()) glFinish();
     _parts->DrawTargets();
+    _parts->DrawScene(world, viewport, _parts->pixelsPerFrame);
     _parts->DrawScreen(world, 0, viewport);
     _parts->EndFrame();
 }
@@ -82,9 +100,11 @@ void GlRenderer::DrawTargets(engine::World& /*world*/) {
 void GlRenderer::SavePng(engine::World& world, const std::string& path) {
     GlImage frame(glm::max(glm::ivec2(world.ScreenSize()), 1));
     _parts->DrawTargets();
+    const Viewport viewport{0, 0, frame.Size().x, frame.Size().y};
+    _parts->DrawScene(world, viewport, std::nullopt);
     // Drawing the interface is what asks for its pictures.
     for (bool complete = false; !complete;) {
-        _parts->DrawScreen(world, frame.Framebuffer(), {0, 0, frame.Size().x, frame.Size().y});
+        _parts->DrawScreen(world, frame.Framebuffer(), viewport);
         complete = true;
         while (_parts->DrawQueuedPicture()) complete = false;
     }

@@ -54,10 +54,10 @@ void MeshPainter::Add(const engine::MeshRenderer& renderer, const engine::Mat4& 
     if (!Overlap(area, ChangedArea::Whole) || glm::determinant(toView) == 0) return;
 
     const Buffers* buffers = _buffers.Find(geometry);
-    const Item& item = _items.emplace_back(
-        Item{&mesh, buffers ? buffers : &_buffers.Add(geometry, mesh, _pickedBuffer), toView,
-             _pose.bent.empty() ? std::nullopt : std::optional(_bent.size()), _bindings.size(),
-             std::min(renderer.opacity, 1.0f), -bounds.Transformed(toView).min.z, area});
+    const Item& item =
+        _items.emplace_back(Item{&mesh, buffers ? buffers : &_buffers.Add(geometry, mesh, _pickedBuffer), toView,
+                                 _pose.bent.empty() ? std::nullopt : std::optional(_bent.size()), _bindings.size(),
+                                 std::min(renderer.opacity, 1.0f), -bounds.Transformed(toView).min.z, area});
     _bent.insert(_bent.end(), _pose.bent.begin(), _pose.bent.end());
     ChangedArea::Fingerprint look;
     for (const Mesh::Batch& batch : mesh.batches) look.Add(&_bindings.emplace_back(_surfaces.For(renderer, batch)));
@@ -76,7 +76,8 @@ void MeshPainter::Pick(const Item& item, const Box& area) {
     size_t binding = item.firstBinding;
     for (const Mesh::Batch& batch : mesh.batches) {
         _sieve.PickSurface(batch, _picked);
-        draw(batch.translucent || item.opacity < 1 ? Pass::Translucent : Pass::Solid, _bindings[binding++], batch.shading);
+        draw(batch.translucent || item.opacity < 1 ? Pass::Translucent : Pass::Solid, _bindings[binding++],
+             batch.shading);
     }
     if (item.opacity == 1) _sieve.PickOutline(_picked);
     draw(Pass::Outline, {}, 0);
@@ -125,8 +126,9 @@ void MeshPainter::Submit(const Draw& draw) const {
     const size_t start = item.firstBent.value_or(0) * sizeof(Mesh::Point);
     points.Feed<Mesh::Point>(0, 3, GL_FLOAT, start + offsetof(Mesh::Point, position));
     points.Feed<Mesh::Point>(1, 3, GL_FLOAT, start + offsetof(Mesh::Point, normal));
-    glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(item.mesh->points.size() - 1), static_cast<GLsizei>(draw.count),
-                        GL_UNSIGNED_INT, GlBuffer::Offset(draw.first * sizeof(unsigned)));
+    glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(item.mesh->points.size() - 1),
+                        static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
+                        GlBuffer::Offset(draw.first * sizeof(unsigned)));
 }
 
 size_t MeshPainter::TriangleCount() const {
@@ -136,7 +138,6 @@ size_t MeshPainter::TriangleCount() const {
 }
 
 void MeshPainter::EndFrame() {
-    _items.clear();
     _surfaces.EndFrame();
     _buffers.EndFrame();
 }

@@ -59,7 +59,7 @@ void main() {
     result = vec4(mix(surface.rgb * shade, vec3(surface.a), gleam), surface.a) * opacity;
 })";
 
-// The back faces of a swollen copy.
+// The back faces of a swollen copy, drawn a little nearer so that the line holds where one shape sinks into another.
 constexpr const char* OutlineVertex = R"(
 const float Width = 0.006;
 const vec3 Tone = vec3(0.50, 0.36, 0.42);
@@ -70,7 +70,7 @@ void main() {
     float thinnest = thinnestLine * abs(point.z);
     float width = outline * clamp(Width, thinnest, 1.7 * thinnest);
     ink = color.rgb * Tone + vec3(0.04, 0.01, 0.04);
-    gl_Position = projection * vec4(point + normalize(normalToView * normal) * width, 1.0);
+    gl_Position = projection * vec4(point + (normalize(normalToView * normal) - 0.85 * normalize(point)) * width, 1.0);
 })";
 
 constexpr const char* OutlineFragment = R"(

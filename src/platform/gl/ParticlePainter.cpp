@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -34,7 +35,8 @@ void main() { result = texture(sprite, texel) * tint; })";
 
 }  // namespace
 
-ParticlePainter::ParticlePainter(TextureCache& textures) : _textures(textures), _shader(VertexSource, FragmentSource) {
+ParticlePainter::ParticlePainter(TextureCache& textures)
+    : _textures(textures), _shader(VertexSource, FragmentSource), _blank(Pixels(glm::ivec2(SpritePixels))) {
     _buffer.Feed<Vertex>(0, 3, GL_FLOAT, offsetof(Vertex, position));
     _buffer.Feed<Vertex>(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     _buffer.Feed<Vertex>(2, 4, GL_FLOAT, offsetof(Vertex, color));
@@ -68,6 +70,10 @@ void ParticlePainter::Prepare(const Shot& shot, float aspect, ChangedArea& chang
 }
 
 void ParticlePainter::Paint() {
+    // Drivers compile at the first draw. An unseen speck has that done now, and not in the middle of a celebration.
+    if (!std::exchange(_rehearsed, true))
+        for (const Vec3 corner : {Vec3(0, 0, -1), Vec3(0.01f, 0, -1), Vec3(0, 0.01f, -1)})
+            _byTexture[_blank.Id()].push_back({corner, Vec2(0), engine::Color(0)});
     if (_byTexture.empty()) return;
     _shader.Use();
     glUniformMatrix4fv(_shader.Uniform("projection"), 1, GL_FALSE, &_projection[0][0]);

@@ -33,6 +33,8 @@ private:
     Shader _shader;
     GlVertexArray _array;
     GlBuffer _buffer;
+    GlImage _blank;
+    bool _rehearsed = false;
     engine::Mat4 _projection{1};
     std::map<unsigned, std::vector<Vertex>> _byTexture;
 };

@@ -1,11 +1,14 @@
 #include "platform/gl/Studio.h"
 
+#include <utility>
+
 #include "engine/graphics/pictures/Stage.h"
 
 namespace platform {
 namespace {
 
-constexpr int Samples = 4;  // which every OpenGL ES 3 device has
+constexpr int Samples = 4;           // which every OpenGL ES 3 device has
+constexpr float FirstShare = 0.58f;  // over a half, as the second call also has the samples to resolve
 constexpr float PictureLineShare = 1.0f / 170;
 
 }  // namespace
@@ -33,39 +36,55 @@ void Studio::Render(const Shot& shot, GlImage& image) {
     Update(shot, image, everything);
 }
 
-void Studio::Update(const Shot& shot, GlImage& image, ChangedArea& changes) {
-    const glm::ivec2 size = image.Size();
-    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+void Studio::Update(const Shot& shot, GlImage& image, ChangedArea& changes, std::optional<float> mostPixels) {
+    Finish();
+    const engine::Vec2 size = image.Size();
     changes.Note(ChangedArea::Fingerprint().Add(&size).Add(&shot.viewpoint).Add(&shot.background), ChangedArea::Whole);
-    _meshes.Prepare(shot, aspect, changes);
-    _particles.Prepare(shot, aspect, changes);
+    _meshes.Prepare(shot, size.x / size.y, changes);
+    _particles.Prepare(shot, size.x / size.y, changes);
     const engine::Box area = changes.EndFrame();
-    if (area.min.x < area.max.x) Paint(shot.background, image, area);
+    if (area.min.x >= area.max.x) return;
+
+    const glm::ivec2 from = glm::floor((area.min + 1.0f) * 0.5f * size);
+    const glm::ivec2 to = glm::ceil((area.max + 1.0f) * 0.5f * size);
+    _work = Work{&image, shot.background, from, to, from.y};
+    if (mostPixels && static_cast<float>((to.x - from.x) * (to.y - from.y)) > *mostPixels)
+        PaintUpTo(static_cast<int>(glm::mix(from.y, to.y, FirstShare)));
+    else
+        Finish();
 }
 
-void Studio::Paint(const engine::Color& ground, GlImage& image, const engine::Box& area) {
-    const glm::ivec2 size = image.Size();
-    const glm::ivec2 from = glm::floor((area.min + 1.0f) * 0.5f * engine::Vec2(size));
-    const glm::ivec2 to = glm::ceil((area.max + 1.0f) * 0.5f * engine::Vec2(size));
-    const unsigned target = image.Framebuffer();
-    const Easel* known = _easels.Find({size.x, size.y});
-    const Easel& easel = known ? *known : _easels.Add({size.x, size.y}, size);
+bool Studio::Finish() {
+    if (!_work) return false;
+    const auto [image, ground, from, to, nextRow] = *_work;
+    const unsigned target = image->Framebuffer();
+    PaintUpTo(to.y);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    _work.reset();
+    return true;
+}
 
-    glBindFramebuffer(GL_FRAMEBUFFER, easel.Framebuffer());
+void Studio::PaintUpTo(int row) {
+    const glm::ivec2 size = _work->image->Size();
+    const glm::ivec2 from(_work->from.x, std::exchange(_work->nextRow, row));
+    const glm::ivec2 to(_work->to.x, row);
+    const Easel* known = _easels.Find({size.x, size.y});
+    glBindFramebuffer(GL_FRAMEBUFFER, (known ? *known : _easels.Add({size.x, size.y}, size)).Framebuffer());
     glViewport(0, 0, size.x, size.y);
-    glClearColor(ground.r * ground.a, ground.g * ground.a, ground.b * ground.a, ground.a);
     glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
     glEnable(GL_SCISSOR_TEST);
+    const engine::Color ground = _work->ground;
+    glClearColor(ground.r * ground.a, ground.g * ground.a, ground.b * ground.a, ground.a);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
     glEnable(GL_DEPTH_TEST);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    _meshes.Paint(area);
+    auto toArea = [&](glm::ivec2 pixel) { return engine::Vec2(pixel) / engine::Vec2(size) * 2.0f - 1.0f; };
+    _meshes.Paint({toArea(from), toArea(to)});
     _particles.Paint();
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_SCISSOR_TEST);
-
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
-    glBlitFramebuffer(from.x, from.y, to.x, to.y, from.x, from.y, to.x, to.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
 void Studio::Render(const engine::Picture& picture, GlImage& image) {

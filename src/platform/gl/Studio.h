@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "engine/graphics/pictures/Picture.h"
 #include "platform/gl/MeshPainter.h"
 #include "platform/gl/ParticlePainter.h"
@@ -13,8 +16,13 @@ public:
     explicit Studio(TextureCache& textures) : _particles(textures) {}
 
     void Render(const Shot& shot, GlImage& image);
-    void Update(const Shot& shot, GlImage& image, ChangedArea& changes);  // one that holds the frame before
     void Render(const engine::Picture& picture, GlImage& image);  // throws AssetError
+
+    // For an image that holds the frame before: redraws what has changed. When that is more than `mostPixels`, half
+    // of the work is left to Finish, and until then the image stays as it was.
+    void Update(const Shot& shot, GlImage& image, ChangedArea& changes, std::optional<float> mostPixels = {});
+    bool Finish();  // false when nothing was left
+
     size_t TriangleCount() const { return _meshes.TriangleCount(); }  // of the last image
     void EndFrame();
 
@@ -33,12 +41,20 @@ private:
         unsigned _framebuffer = 0;
         std::array<unsigned, 2> _buffers{};
     };
+    struct Work {
+        GlImage* image;
+        engine::Color ground;
+        glm::ivec2 from;  // the changed pixels
+        glm::ivec2 to;
+        int nextRow;
+    };
 
-    void Paint(const engine::Color& ground, GlImage& image, const engine::Box& area);
+    void PaintUpTo(int row);
 
     MeshPainter _meshes;
     ParticlePainter _particles;
     FrameCache<std::pair<int, int>, Easel> _easels{600};
+    std::optional<Work> _work;
 };
 
 }  // namespace platform
