@@ -1,5 +1,6 @@
 #include "game/economy/DressupDatabase.h"
 
+#include "engine/animation/Timeline.h"
 #include "engine/base/Strings.h"
 #include "engine/device/System.h"
 #include "engine/graphics/MeshRenderer.h"
@@ -23,6 +24,7 @@ void ClearTexture(const engine::Object* object, const std::string& property) {
 void DressupDatabase::BindParts(ItemSet& item) {
     BindModels(item, "", "Remove01");
     item.camView = engine::Find("Archive/" + item.map + "/CamView");
+    item.playableDirector = engine::Find("ActionCare/" + item.map);
 }
 
 bool DressupDatabase::CanApply(const ItemSet& item) const {
@@ -67,11 +69,19 @@ void DressupDatabase::RemoveFromAll(const std::string& map) {
     }
 }
 
+// The clothes always change after a second. A task with a timeline hides that moment behind it, and ends with it.
 void DressupDatabase::PlayRemoval(const ItemRef& item) {
-    StartRemovalScene(item, [this, item] {
-        After(RemovalSeconds, [this, item] {
+    const auto finish = [this, item] {
+        engine::SetActive(item->playableDirector, false);
+        EndRemoval(item);
+    };
+    StartRemovalScene(item, [this, item, finish] {
+        engine::SetActive(item->playableDirector, true);
+        After(RemovalSeconds, [this, item, finish] {
             ApplySavedRemoval(*item);
-            EndRemoval(item);
+            const auto* timeline = item->playableDirector ? item->playableDirector->Get<engine::Timeline>() : nullptr;
+            if (!timeline) return finish();
+            After(timeline->Duration() - RemovalSeconds, finish);
         });
     });
 }
