@@ -71,6 +71,16 @@ TEST_F(SideTutorial, AStepWaitsForATargetThatIsRegisteredLater) {
     Follow("interview 1");
 }
 
+TEST_F(SideTutorial, AStepWaitsWhileAPopupCoversItsTarget) {
+    Menus().DisplayMissionPopup();
+    StartInterview();
+    Step(0.8);
+    EXPECT_FALSE(Director().IsTutorialShowing());
+    driver->Tap(Director().lstRectInterviewTutorial[0]->WorldPosition());
+    Tap("Missions/Card/Close");
+    Follow("interview 0");
+}
+
 TEST_F(SideTutorial, TheReplyTutorialWaitsItsTurn) {
     StartInterview();
     game::GameLiveManager::SetShowTutorial(true);

@@ -12,6 +12,10 @@
 #include "game/tutorial/ClickZone.h"
 #include "game/tutorial/StoryState.h"
 
+namespace engine {
+class Raycaster;
+}
+
 namespace game {
 
 class StoryDatabase;
@@ -77,6 +81,8 @@ public:
     // Set in the scene
     engine::Handle<engine::Object> m_dialogueRoot;  // its children are the bubbles, named by direction
     engine::Handle<engine::Rect> m_clickZoneRect;
+    std::vector<engine::Handle<engine::Raycaster>>
+        m_coveringLayers;  // a step waits while one of their popups is in the way
     Targets lstRectEpicTutorial;
     Lines lsConversationEpics;
     Targets lstRectReplyTutorial;
@@ -145,6 +151,7 @@ private:
     void CheckShowTutorial();
     void TakeStep(size_t index);
     void PassHiddenStep();
+    bool IsCovered(const engine::Rect& target) const;
     void SetupTutorial(const TutorialInfo& step);
     void CheckClickTutorial();
     void DropSteps(Tutorial kind);
@@ -177,6 +184,7 @@ private:
     bool _changeStateInUpdate = true;  // a release or the name step was acted on; further releases are ignored
     bool _needToActiveObject = false;  // the row's target was inactive before the row
     bool _keepActiveObject = false;
+    bool _isTargetCovered = false;
     bool isShowDating2 = false;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Timer.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Raycaster.h"
 #include "engine/ui/Rect.h"
 #include "game/content/StoryDatabase.h"
 #include "game/core/GameManager.h"
@@ -16,6 +17,12 @@ namespace game {
 namespace {
 
 constexpr std::string_view NameStep = "Tutorial_00";  // no target: the row asks for the player's name
+
+// The child of `layer` that `object` belongs to, or the layer itself; none for an object elsewhere.
+const engine::Object* PopupOf(const engine::Object* object, const engine::Object& layer) {
+    while (object && object != &layer && object->Parent() != &layer) object = object->Parent();
+    return object;
+}
 
 }  // namespace
 
@@ -98,8 +105,11 @@ engine::Routine GameTutorialManager::IEShowTutorial(std::string target, std::str
 void GameTutorialManager::CheckShowTutorial() {
     if (!_currentTutorialInfo && !_lstTutorialInfo.empty()) TakeStep(0);
     if (!_currentTutorialInfo) return;
-    // The release that has just hidden a target is still that step's own.
-    if (!_currentTutorialInfo->IsOnScreen() && !engine::World::Current().Input().PointerReleased()) PassHiddenStep();
+    // The release that has just hidden or covered a target is still that step's own.
+    if (!engine::World::Current().Input().PointerReleased()) {
+        if (!_currentTutorialInfo->IsOnScreen()) PassHiddenStep();
+        _isTargetCovered = _currentTutorialInfo->IsOnScreen() && IsCovered(*_currentTutorialInfo->Target());
+    }
     SetupTutorial(*_currentTutorialInfo);
 }
 
@@ -131,8 +141,15 @@ void GameTutorialManager::PassHiddenStep() {
     if (waiting != kind) _lstTutorialInfo.push_front(std::move(hidden));
 }
 
+bool GameTutorialManager::IsCovered(const engine::Rect& target) const {
+    return std::ranges::any_of(m_coveringLayers, [&](const engine::Raycaster* layer) {
+        const engine::Object* hit = layer->Raycast(target.WorldBox().Centre());
+        return hit && PopupOf(hit, layer->Owner()) != PopupOf(&target.Owner(), layer->Owner());
+    });
+}
+
 void GameTutorialManager::SetupTutorial(const TutorialInfo& step) {
-    if (!step.IsOnScreen()) {
+    if (!step.IsOnScreen() || _isTargetCovered) {
         _clickZone.Hide();
         return;
     }
@@ -149,7 +166,7 @@ void GameTutorialManager::CheckClickTutorial() {
     const engine::InputState& input = engine::World::Current().Input();
     if (!input.PointerReleased() || _changeStateInUpdate || !_currentTutorialInfo) return;
     const engine::Rect* target = _currentTutorialInfo->Target();
-    if (!target) return;
+    if (!target || _isTargetCovered) return;
     if (!target->ContainsScreenPoint(input.PointerPosition())) {
         _clickZone.Hurry();
         return;
