@@ -51,10 +51,14 @@ void Driver::Away(double seconds) {
     _world.Resume();
 }
 
-void Driver::Point(InputEvent::Kind kind, Vec2 point) {
+void Driver::Touch(InputEvent::Kind kind, Vec2 point, int finger) {
     const platform::Viewport viewport = app::FitViewport(_options.size);
     _world.Input().Push(
-        {kind, Vec2(point.x, static_cast<float>(_options.size.y) - point.y) - Vec2(viewport.x, viewport.y)});
+        {kind, Vec2(point.x, static_cast<float>(_options.size.y) - point.y) - Vec2(viewport.x, viewport.y), finger});
+}
+
+void Driver::Point(InputEvent::Kind kind, Vec2 point) {
+    Touch(kind, point, 0);
     Frame();
 }
 

@@ -46,6 +46,7 @@ public:
     void Tap(engine::Vec2 point);
     void Type(const std::string& text);
     void Back();
+    void Touch(engine::InputEvent::Kind kind, engine::Vec2 point, int finger);  // queued for the next frame
 
     engine::Look Look() const;           // in the driver's positions
     void Shot(const std::string& path);  // starts the renderer; photos are only taken from then on

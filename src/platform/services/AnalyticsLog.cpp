@@ -6,6 +6,7 @@ namespace platform {
 
 void AnalyticsLog::LogEvent(std::string_view name, const engine::AnalyticsParameters& parameters) {
     AddEvent("events", name, parameters);
+    if (onEvent) onEvent(name, parameters);
 }
 
 void AnalyticsLog::SetUserProperty(std::string_view name, std::string_view value) {

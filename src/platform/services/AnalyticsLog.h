@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/device/AnalyticsService.h"
 #include "engine/device/Clock.h"
 #include "platform/files/JsonLines.h"
@@ -25,6 +27,8 @@ public:
 
     void Poll() override;  // flushes twice a second
     void Flush() { _lines.Flush(); }
+
+    std::function<void(std::string_view, const engine::AnalyticsParameters&)> onEvent;  // for tests to listen in
 
 private:
     void AddEvent(std::string_view service, std::string_view name, const engine::AnalyticsParameters& parameters);

@@ -42,7 +42,7 @@ std::string UrlRemoteConfig::Value(std::string_view key) const {
 
 void UrlRemoteConfig::Poll() {
     _completions.Deliver();
-    if (!_request || !_request->done) return;
+    if (!_request || !_request->done || holdAnswer) return;
     const auto request = std::exchange(_request, nullptr);
     _fetched = request->error.empty() ? engine::Json::Parse(request->body) : engine::Json();
     std::exchange(_fetchDone, nullptr)(_fetched.IsObject());

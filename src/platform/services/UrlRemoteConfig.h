@@ -20,6 +20,8 @@ public:
     std::string Value(std::string_view key) const override;
     void Poll() override;
 
+    bool holdAnswer = false;  // a slow server, for tests
+
 private:
     std::string _url;
     CurlHttp& _http;

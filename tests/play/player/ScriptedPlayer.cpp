@@ -200,10 +200,10 @@ void ScriptedPlayer::Drag(engine::Vec2 from, engine::Vec2 way) {
     _driver.Up(from + way);
 }
 
-std::string ScriptedPlayer::Describe() const {
+std::string Describe(const engine::Look& look) {
     std::string text;
-    for (const auto& label : _look.texts) text += "\n  text " + label.path + ": " + label.text;
-    for (const Control& control : _look.controls)
+    for (const auto& label : look.texts) text += "\n  text " + label.path + ": " + label.text;
+    for (const auto& control : look.controls)
         text += "\n  " + std::string(control.enabled ? "control " : "disabled ") + control.path;
     return text;
 }

@@ -15,6 +15,8 @@ struct Habits {
     std::uint64_t seed = 1;       // for its choices of looks and answers
 };
 
+std::string Describe(const engine::Look& look);  // for a failure's message
+
 // Plays the game as a person would: it looks at the screen and answers with a finger, a few times a second. It buys
 // the cheapest level that it can. It finds its way on from any screen, and calls no function of the game.
 class ScriptedPlayer {
@@ -26,7 +28,7 @@ public:
 
     double SecondsWaitingForMoney() const { return _waitingForMoney; }  // in a row, with cards on screen
     const engine::Look& LastLook() const { return _look; }
-    std::string Describe() const;  // what it sees, for a failure's message
+    std::string Describe() const { return player::Describe(_look); }
 
 private:
     using Control = engine::Look::Control;

@@ -1,0 +1,204 @@
+#include "play/player/Ledger.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/device/Clock.h"
+#include "engine/scene/World.h"
+#include "game/content/MissionDatabase.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameState.h"
+#include "game/room/InputHandler.h"
+#include "game/ui/ConfirmPopupMenu.h"
+#include "game/ui/MenuManager.h"
+
+namespace player {
+namespace {
+
+struct Reward {
+    std::string_view offeredAt;
+    std::string_view claimedAt;
+    std::string_view amount = {};  // the claim's parameter that states it
+    bool afterVideo = false;       // the claim is reported before its video
+};
+
+// By analytics event; those in brackets are the ledger's own.
+constexpr Reward Rewards[] = {
+    {"click_money", "click_money", "money"},
+    {"(room tap)", "(room tap)"},
+    {"(gems spent)", "softcurrency_buy"},
+    {"offer_rw_random_show", "offer_rw_random_claim", "result"},
+    {"donate_show", "donate_claim", "money"},
+    {"(return)", "offline_earning", "income"},
+    {"(return)", "offline_earnings_ads", {}, true},
+    {"(break)", "(break's reward)"},
+    {"conference_tap", "conference_claim_total", {}, true},
+    {"photoshoot_tap", "photoshoot_claim_total", {}, true},
+    {"reply_to_chat_tap", "reply_to_chat_claim"},
+    {"reply_to_chat_tap", "reply_to_chat_claim_ads"},
+    {"trivia_answer", "trivia_claim"},
+    {"trivia_answer", "trivia_claim_ads", {}, true},
+};
+constexpr Reward Boosts[] = {
+    {"offer_rw_x2_show", "offer_rw_x2_claim"},
+    {"offer_rw_autoTap_show", "offer_rw_autoTap_claim"},
+};
+constexpr std::pair<std::string_view, std::string_view> MissionEvents[] = {
+    {"M3", "task_done"},         {"M4", "donate_claim"}, {"M5", "offer_rw_random_click"},
+    {"M6", "offer_rw_x2_click"}, {"M8", "click_money"},  {"M9", "reply_to_chat_correct"},
+    {"M10", "trivia_correct"},
+};
+
+// Any other offer replaces the one of its kind before it.
+bool AddsUp(std::string_view offer) {
+    return offer == "click_money" || offer == "(room tap)" || offer == "(return)";
+}
+
+template <class T>
+T Parameter(const engine::AnalyticsParameters& parameters, std::string_view name) {
+    const auto found = std::ranges::find(parameters, name, &engine::AnalyticsParameter::name);
+    return found == parameters.end() ? T() : std::get<T>(found->value);
+}
+
+game::GameState& State() {
+    return game::Hub().GameState();
+}
+
+}  // namespace
+
+void Ledger::Open() {
+    _isOpen = true;
+    _totals = Count();
+    _earned = State().TotalMoneyEarned;
+    _secondsOwed = 1;
+    State().MoneyAdded.Add(*this, &Ledger::RecordCredit);
+    State().userProperties.MissionUpdated.Add(*this, [this](const std::string& id) { ++_counted[id]; });
+    engine::FindComponent<game::InputHandler>()->onClick.Add(*this, [this] { Record("(room tap)"); });
+    Record("(return)");
+}
+
+void Ledger::Paused() {
+    _pausedAt = engine::TheDevice().clock.RealSeconds();
+}
+
+void Ledger::Resumed() {
+    _secondsOwed -= engine::TheDevice().clock.RealSeconds() - _pausedAt;
+    Record("(return)");
+}
+
+void Ledger::Record(std::string_view event, const engine::AnalyticsParameters& parameters) {
+    ++_counted[std::string(event)];
+    if (const auto* reward = std::ranges::find(Rewards, event, &Reward::offeredAt); reward != std::end(Rewards)) {
+        int& open = _offers[std::string(event)];
+        open = AddsUp(event) ? open + 1 : 1;
+    }
+    if (const auto* reward = std::ranges::find(Rewards, event, &Reward::claimedAt); reward != std::end(Rewards)) {
+        _claims.push_back({std::string(reward->offeredAt), Parameter<double>(parameters, reward->amount)});
+        if (reward->afterVideo) _video = reward->offeredAt;
+    }
+    for (const Reward& boost : Boosts) {
+        if (event == boost.offeredAt) _offers[std::string(event)] = 1;
+        if (event == boost.claimedAt) UseUp(std::string(boost.offeredAt));
+    }
+    if (event == "mission_claim") RecordMissionClaim(Parameter<std::string>(parameters, "id"));
+}
+
+void Ledger::RecordCredit() {
+    const double amount = State().TotalMoneyEarned - std::exchange(_earned, State().TotalMoneyEarned);
+    if (amount > 0) _credits.push_back({amount, amount / State().TotalMoneyPerSecond()});
+}
+
+// The event comes before the payment, so the mission still stands at the level that is claimed.
+void Ledger::RecordMissionClaim(const std::string& id) {
+    const game::MissionRef mission = game::MissionDatabase::Get(id);
+    game::UserProperties& progress = State().userProperties;
+    const int level = progress.GetMissionLevel(id);
+    if (level < mission->GetInfo().MaxLevel() && progress.GetMissionProcessTimes(id) >= mission->GetCostDatabase(level))
+        _gemsDue += static_cast<int>(mission->GetIncomeDatabase(level));
+}
+
+void Ledger::AfterFrame() {
+    if (!game::GameManager::Exists()) return;
+    if (!_isOpen) return Open();
+    const Totals now = Count();
+    _secondsOwed += engine::Time().unscaledDelta;
+    RecordUnreported(now);
+    AuditMoney();
+    AuditMissions(now);
+    if (now.gems - _totals.gems > _gemsDue) _journal->Fail("gems were paid that no mission had earned");
+
+    _totals = now;
+    _credits.clear();
+    _claims.clear();
+    _counted.clear();
+    _gemsDue = 0;
+}
+
+void Ledger::RecordUnreported(const Totals& now) {
+    if (now.gems < _totals.gems + _gemsDue) Record("(gems spent)");
+    if (now.breaks > _totals.breaks) Record("(break)");
+    if (game::Hub().MenuManager().postFSPopup->IsMovingOff() && _offers["(break)"] > 0) Record("(break's reward)");
+}
+
+void Ledger::AuditMoney() {
+    for (const Claim& claim : _claims)
+        if (claim.amount > 0 && TakeCredit(claim.amount)) UseUp(claim.offer);
+
+    // Idle income comes once in a frame at most, in whole seconds.
+    const auto idle = std::ranges::find_if(_credits, [this](const Credit& credit) {
+        const double seconds = std::round(credit.secondsOfIncome);
+        return seconds >= 1 && seconds <= _secondsOwed && std::abs(credit.secondsOfIncome - seconds) < 0.01;
+    });
+    if (idle != _credits.end()) {
+        _secondsOwed -= std::round(idle->secondsOfIncome);
+        _credits.erase(idle);
+    }
+    if (!_video.empty()) _claims.push_back({_video, 0});
+    for (const Claim& claim : _claims) {
+        if (claim.amount > 0 || _credits.empty() || _offers[claim.offer] <= 0) continue;
+        UseUp(claim.offer);
+        _credits.pop_back();
+    }
+    for (const Credit& credit : _credits)
+        _journal->Fail(fmt::format("{:.1f} s of income were paid for no open offer", credit.secondsOfIncome));
+}
+
+bool Ledger::TakeCredit(double amount) {
+    const double rounding = std::max(amount * 1e-6, _earned * 1e-15);
+    const auto credit =
+        std::ranges::find_if(_credits, [&](const Credit& one) { return std::abs(one.amount - amount) <= rounding; });
+    if (credit == _credits.end()) return false;
+    _credits.erase(credit);
+    return true;
+}
+
+void Ledger::UseUp(const std::string& offer) {
+    if (_offers[offer]-- <= 0) _journal->Fail("paid twice for one " + offer);
+}
+
+void Ledger::AuditMissions(const Totals& now) {
+    const auto limit = [this](std::string_view mission, int achieved) {
+        if (const auto steps = _counted.find(mission); steps != _counted.end() && steps->second > achieved)
+            _journal->Fail(fmt::format("mission {} counted {} for {} achieved", mission, steps->second, achieved));
+    };
+    for (const auto& [mission, event] : MissionEvents)
+        if (_counted.contains(mission)) limit(mission, _counted[std::string(event)]);
+    limit("M1", now.levels - _totals.levels);
+    limit("M3", now.tasks - _totals.tasks);
+    limit("M7", now.reveals - _totals.reveals);
+}
+
+Ledger::Totals Ledger::Count() {
+    const game::GameState& state = State();
+    Totals totals{.breaks = state.userProperties.FullAdsShown, .gems = state.Procession.Gem};
+    for (const game::TaskProperty& task : state.Tasks) {
+        totals.levels += std::max(task.Level - 1, 0);
+        totals.tasks += task.Deco != game::TaskProperty::NoOption;
+    }
+    totals.reveals = static_cast<int>(std::ranges::count(state.Users, true, &game::UserProperty::RevealViewed));
+    return totals;
+}
+
+}  // namespace player

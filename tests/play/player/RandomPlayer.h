@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/device/Random.h"
+#include "play/player/Phone.h"
+
+namespace player {
+
+struct Mischief {
+    int killsInThousand = 0;  // of its gestures
+    int resets = 0;           // how often it may start the game over
+    bool switchesCustomers = false;
+};
+
+// Does to the phone whatever fingers can, without reading anything on it. The same seed does the same.
+class RandomPlayer {
+public:
+    RandomPlayer(Phone& phone, Journal& journal, std::uint64_t seed, Mischief mischief);
+
+    void Burst(int gestures);  // ends with every finger lifted
+
+private:
+    struct Spot {
+        engine::Vec2 at;
+        std::string name;
+    };
+
+    void Gesture();
+    void Tap();
+    void DoubleTap();
+    void Mash();
+    void TwoFingers();
+    void Hold();
+    void Drag();
+    void RestOrLiftThumb();
+    void Back();
+    void Type();
+    void Wait();
+    void Leave();
+    void Kill();
+    void ResetGame();
+    void SwitchCustomer();
+
+    Spot Aim();  // mostly at a control
+    bool TapNamed(std::string_view pathEnd);
+    void Frames(int least, int most);
+    double Absence();
+    bool OneIn(int count) { return _random.Range(0, count) == 0; }
+    drive::Driver& Driver() const { return _phone.Driver(); }
+
+    Phone& _phone;
+    Journal& _journal;
+    engine::Random _random;
+    Mischief _mischief;
+    std::optional<engine::Vec2> _thumb;  // stays down across gestures
+};
+
+}  // namespace player
