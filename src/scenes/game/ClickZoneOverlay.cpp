@@ -114,7 +114,8 @@ game::GameTutorialManager::Targets InvitationTargets(const game::MenuManager& me
 void BuildClickZone(const GameSceneParts& parts) {
     auto& director = parts.Manager<game::GameTutorialManager>();
     director.m_clickZoneRect = AddZone(parts.clickZone);
-    for (engine::Object* layer : {&parts.popups, &parts.dialogue, &parts.storyScreens, &parts.loadingRoom})
+    for (engine::Object* layer :
+         {&parts.popups, &parts.dialogue, &parts.storyScreens, &parts.lockScreen, &parts.loadingRoom})
         director.m_coveringLayers.emplace_back(layer->Add<engine::Raycaster>());
     director.lstRectInterviewTutorial = InvitationTargets(parts.menus, "Conference");
     director.lstRectPhotoShootTutorial = InvitationTargets(parts.menus, "Photoshoot");
