@@ -1,7 +1,10 @@
 #include <set>
 
+#include "game/content/MainDatabase.h"
+#include "game/content/StoryDatabase.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
+#include "game/room/RoomManager.h"
 #include "play/player/ScriptedPlayer.h"
 #include "support/GameFixture.h"
 
@@ -43,6 +46,21 @@ TEST_F(WholeGame, TheFirstChapterLeadsThroughItsGuidedPathToTheNextCustomer) {
     EXPECT_EQ(dates.back()["theme"].Text(), "BEACH");
     for (int screen = 1; screen <= 7; ++screen)
         EXPECT_TRUE(driver->Device().preferences.Has("show_story_screen_" + std::to_string(screen))) << screen;
+}
+
+TEST_F(WholeGame, TheAlternativeFirstChapterPausesEarlierAndNeedsNoScheduledInvitation) {
+    SeedConfig(
+        R"({"config_change_c1_data": {"economyVariant": true}, "config_minigames": {"enable": false, "countdown": 20,
+        "disappear_countdown": 30, "minigames": [{"name": "Conference", "count": 3}, {"name": "Photoshoot", "count": 2}]}})");
+    Start();
+    PlayUntil([] { return game::Hub().RoomManager().AwaitedMinigame() == 0; });
+    EXPECT_EQ(State().GetMilestone(), 0);
+    PlayUntil([] { return State().RevealViewed("C1"); });
+
+    ExpectEvents({"conference_claim_total", "reply_to_chat_tap"});
+    EXPECT_GE(Events("photoshoot_claim_total").size(), 2U);
+    for (const auto& row : game::MainDatabase::GetStories("C1"))
+        EXPECT_TRUE(State().IsTutorialIDViewed(row->ID())) << row->ID() << " never played";
 }
 
 TEST_F(WholeGame, APlayerWhoTakesEveryOfferGetsEachOfThem) {

@@ -5,6 +5,9 @@
 #include "engine/device/System.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/World.h"
+#include "game/content/Dataset.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -36,7 +39,16 @@ void DressupDatabase::SpawnDeco(ItemSet& item, int index) {
     if (ShowModel(item, index))
         RunSelectedHook(item, index);
     else if (item.go)
-        engine::TheDevice().system.Log(item.go->Name() + " is missing index = " + std::to_string(index));
+        engine::TheDevice().system.Log(MissingModel(item, index));
+}
+
+// A task that has never reached its last level is only marked as waiting for its option.
+std::string DressupDatabase::GetGift(const Row& task, bool clicked) {
+    const ItemRef item = clicked ? ItemOf(task->GetInfoDatabase().Map()) : nullptr;
+    if (!item || item->currentIndex >= 0) return EconomyDatabase::GetGift(task, clicked);
+    item->currentIndex = 0;
+    Hub().GameState().UpdateDeco(Hub().GameState().Customer, item->id, 0);
+    return EconomyDatabase::GetGift(task, false);
 }
 
 void DressupDatabase::ApplySavedRemoval(ItemSet& item) {

@@ -10,6 +10,7 @@ public:
     DressupDatabase() : EconomyDatabase("Cloth", Room::Dressup) {}
 
     void SpawnDeco(ItemSet& item, int index) override;
+    std::string GetGift(const Row& task, bool clicked) override;
 
 private:
     void BindParts(ItemSet& item) override;

@@ -27,6 +27,7 @@ class InputHandler;
 class Dataset;
 class InfoDatabase;
 enum class UnlockType;
+enum class UpgradeType;
 
 // A catalogue tab: lists the current customer's tasks of one catalogue as cards, sells their levels, and applies a
 // finished task to the room. The three tabs differ only in how they find, show and remove things in the scene.
@@ -34,12 +35,14 @@ enum class UnlockType;
 class EconomyDatabase : public engine::Component {
 public:
     using Row = std::shared_ptr<Dataset>;
+    using EconomyMaterialDictionary = std::map<std::string, MaterialSet>;
 
     // Formulas and questions. Levels count from 1.
     double GetCostEpicUpgrade(const Dataset& task, int level) const;        // what the next level charges
     double GetTotalCost(const Dataset& task, int begin, int amount) const;  // what a card shows
     double GetIncomeEpicUpgrade(const Dataset& task, int index) const;
     double MoneyPerSecond() const;
+    static bool IsUpgrade(std::string_view type, UpgradeType kind);  // `type` is a name or a number
     static bool TaskFinished(const InfoDatabase& info, int level, int deco);
     static bool IsDone(const std::string& customer, const InfoDatabase& info);  // saved as complete, or finished
     std::vector<std::string> DataUnlocked(int key) const;  // the names of the tasks that hold it back
@@ -70,10 +73,15 @@ public:
     void UpdateUnlockedDatabase(bool toUnlock);
     void UpdateUnlockDatabase(const std::vector<Row>& tasks);  // a milestone's tasks
     void InsertSafe(const Row& task, bool toUnlock);
+    const std::vector<Row>& GetItemUnlock() const { return _databaseToUnlock; }
     void CreateTheItem(const Row& task);
     void UpdateAllItemStatus();
     void UpdateItemStatus(const Row& task, EconomyItem& card);
     void SetItemStatus(const Row& task, EconomyItem& card);
+    void SetFree(EconomyItem& card, const InfoDatabase& info);  // also sorts the cards
+    static void SetFinish(EconomyItem& card, const InfoDatabase& info);
+    static void SetFreeOrFinish(EconomyItem& card, const InfoDatabase& info);
+    static bool IsVisibleOnScreen(const EconomyItem& card);
     void UpdateFilter();
     void UpdateScrollPosition();
     void ReturnScrollPosition();
@@ -86,21 +94,26 @@ public:
 
     // Finishing a task, and its cut scene.
     std::string MaxUpgrade(const Row& task, EconomyItem& card, bool clicked);  // answers the task's type
+    int KeyUpgrade() const { return keyUpgrade; }  // the task whose card was last refreshed at its last level
     void CustomerTaskDone(int key);
     void UnlockTrigger(int key, UnlockType type, const engine::Action& callback);
     void ShowUnlockReward(int key, UnlockType type, const engine::Action& rewarded);
     void SetComplete(EconomyItem* card, const Row& task);
     void CustomerTaskComplete(engine::Rect* from, const engine::Action& callback);
-    void DisplayTheCutscene(bool value, int task);
+    // At the end `playable` is switched off, and with `showFS` a break may follow.
+    void DisplayTheCutscene(bool value, int task, bool showFS = true, engine::Object* playable = nullptr);
     void ShowStoryCutscene(const engine::Action& callback);
     void AttractiveInputSupport(bool on);
     bool IsBusy() const { return _currentItem || _inCutscene || m_icons.IsGroupOpen(); }
 
     // Choosing an option.
+    void CreateChangeItemIcon(const Row& task);
+    void UpdateChangeItemIcon() { m_icons.Collapse(); }
     void ButtonOnscreenClicked(const Row& task);
-    std::string GetGift(const Row& task, bool clicked);  // opens the task's choice whatever its level
+    virtual std::string GetGift(const Row& task, bool clicked);  // opens the task's choice whatever its level
     void DisplayDecoOptionalPopup(const ItemRef& item);
     void CloseDecoOptionalPopup();
+    static void TransferCamera(const ItemSet& item, bool active) { engine::SetActive(item.camView, active); }
     void AcceptDeco();
     void RejectDeco();
     void Cleanup();  // the room is left: an open choice is given up
@@ -114,6 +127,7 @@ public:
     static std::string GetMapSplit(std::string_view map) { return std::string(map.substr(0, map.find('.'))); }
 
     // Set in the scene.
+    float delayInitUI = 0.5f;
     engine::Handle<engine::ScrollView> m_scroll;
     engine::Handle<engine::Object> m_cardTemplate;
     engine::Handle<engine::Object> m_content;
@@ -121,7 +135,7 @@ public:
     ChangeIcons m_icons;
     std::string epicIncomeID = "E1";
     std::string epicCostID = "E4";
-    std::map<std::string, MaterialSet> economyMaterial;  // by "C1_Face"
+    EconomyMaterialDictionary economyMaterial;  // by "C1_Face"
 
 protected:
     EconomyDatabase(std::string catalogue, Room room) : _catalogue(std::move(catalogue)), _room(room) {}
@@ -132,16 +146,18 @@ protected:
     virtual void ApplySavedRemoval(ItemSet& item) = 0;
     virtual void PlayRemoval(const ItemRef& item) = 0;  // ends with EndRemoval
     virtual bool CanApply(const ItemSet& item) const { return item.go; }
-    virtual void ShowSavedOption(ItemSet& item) { SpawnDeco(item, item.currentIndex); }
+    virtual void SelectedDeco(ItemSet& item) { SpawnDeco(item, item.currentIndex); }  // the saved option
     virtual void PutMaterial(ItemSet& item, const engine::MaterialRef& material);
 
     // For the tabs to build on.
     static void BindModels(ItemSet& item, const std::string& folder, std::string_view outerLayer);
+    ItemRef ItemOf(std::string_view map) const;
     void ApplySavedLook();
-    static bool ShowModel(ItemSet& item, int index);  // false when the slot is empty
+    static bool ShowModel(ItemSet& item, int index);                  // false when the slot is empty
+    static std::string MissingModel(const ItemSet& item, int index);  // the warning for that
     void RunSelectedHook(const ItemSet& item, int index) const;
     static void ShowBaseModel(ItemSet& item);
-    void PeelLayer(ItemSet& item, bool outerLayer);  // once for each task and room scene
+    void UpdateRemoveItem(ItemSet& item, bool outerLayer);  // peels a layer, once for each task and room scene
     MaterialSet* MaterialsOf(const ItemSet& item);
     void UpdateTextureItem(ItemSet& item, const MaterialSet& set, bool removing);
     static void UpdateTextureItemChange(engine::MeshRenderer* renderer, const MaterialSet& set, std::string_view name,
@@ -169,7 +185,6 @@ private:
 
     void Init();
     ItemRef Bind(const InfoDatabase& info);
-    ItemRef ItemOf(std::string_view map) const;
     engine::Action WhileLoaded(engine::Action step);  // the step is dropped once the data has been cleared
     void BindCard(const Row& task, EconomyItem& card);
     void ScrollTo(float position, float seconds);
@@ -193,6 +208,7 @@ private:
     std::string _customer;  // whose table is loaded
     std::optional<std::vector<Row>> _database;
     std::vector<Row> _databaseUnlocked;  // the tasks that should have cards
+    std::vector<Row> _databaseToUnlock;
     std::vector<Card> _itemCreated;
     bool _needToRefill = false;
     bool _initData = false;
@@ -204,6 +220,7 @@ private:
 
     ItemRef _currentItem;   // the task whose effect, removal or choice is under way
     int _currentIndex = 0;  // the option being previewed
+    int keyUpgrade = 0;
     bool _inCutscene = false;
     std::vector<std::pair<engine::Handle<engine::Object>, std::string>> _peeled;  // objects and maps
 };

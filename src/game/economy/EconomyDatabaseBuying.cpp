@@ -80,9 +80,13 @@ void EconomyDatabase::UpdateUI(const Row& task, EconomyItem& card, bool clicked)
     UpdateUIBuy(task, card);
 }
 
+bool EconomyDatabase::IsVisibleOnScreen(const EconomyItem& card) {
+    return engine::CanvasExtensions::IsVisibleFrom(RectOf(card.Owner()), nullptr);
+}
+
 void EconomyDatabase::UpdateUIBuy(bool isUpgradeSpeedChanging) {
     for (const auto& [task, card] : _itemCreated) {
-        if (engine::CanvasExtensions::IsVisibleFrom(RectOf(card->Owner()), nullptr)) UpdateUIBuy(task, *card);
+        if (IsVisibleOnScreen(*card)) UpdateUIBuy(task, *card);
         if (isUpgradeSpeedChanging) card->PlayUpgradeSpeedAnim();
     }
 }

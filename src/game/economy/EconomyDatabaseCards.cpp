@@ -88,6 +88,7 @@ void EconomyDatabase::ClearData() {
     _initData = false;
     for (const Card& card : std::exchange(_itemCreated, {})) card.item->Owner().Destroy();
     m_icons.Clear();
+    _databaseToUnlock.clear();
     _databaseUnlocked.clear();
 }
 
@@ -203,13 +204,25 @@ void EconomyDatabase::SetItemStatus(const Row& task, EconomyItem& card) {
     }
     if (!task->CostSupport()) {
         state.UpdateDeco(_customer, info.ID(), 0);
-        card.SetFree(info.UnlockType(), info.UnlockCost(), info.Name());
-        UpdateFilter();
+        SetFree(card, info);
     } else if (task->IsMaxUpgrade(state.GetTaskLevel(_customer, info.ID()))) {
-        card.SetFreeOrFinish(info.UnlockType(), info.UnlockCost(), info.Name(), true);
+        SetFreeOrFinish(card, info);
     } else {
         card.SetUnlocked();
     }
+}
+
+void EconomyDatabase::SetFree(EconomyItem& card, const InfoDatabase& info) {
+    card.SetFree(info.UnlockType(), info.UnlockCost(), info.Name());
+    UpdateFilter();
+}
+
+void EconomyDatabase::SetFinish(EconomyItem& card, const InfoDatabase& info) {
+    card.SetFinish(info.UnlockType(), info.UnlockCost());
+}
+
+void EconomyDatabase::SetFreeOrFinish(EconomyItem& card, const InfoDatabase& info) {
+    card.SetFreeOrFinish(info.UnlockType(), info.UnlockCost(), info.Name(), true);
 }
 
 void EconomyDatabase::UpdateFilter() {

@@ -9,6 +9,12 @@
 
 namespace game {
 
+void EconomyDatabase::CreateChangeItemIcon(const Row& task) {
+    const InfoDatabase& info = task->GetInfoDatabase();
+    if (const FocusingData* room = Hub().RoomManager().Focusing(_room))
+        m_icons.Create(info.ID(), info.Icon(), *room, [this, task] { ButtonOnscreenClicked(task); });
+}
+
 void EconomyDatabase::ButtonOnscreenClicked(const Row& task) {
     const ItemRef item = ItemOf(task->GetInfoDatabase().Map());
     if (!item || item->isRemove) return;
@@ -20,7 +26,8 @@ void EconomyDatabase::ButtonOnscreenClicked(const Row& task) {
 }
 
 std::string EconomyDatabase::GetGift(const Row& task, bool clicked) {
-    if (clicked) ButtonOnscreenClicked(task);
+    const ItemRef item = ItemOf(task->GetInfoDatabase().Map());
+    if (clicked && item && item->go) ButtonOnscreenClicked(task);
     return TypeName(task->GetInfoDatabase());
 }
 
@@ -28,7 +35,7 @@ void EconomyDatabase::OpenChoice(const ItemRef& item) {
     _currentItem = item;
     item->currentIndex = std::max(item->currentIndex, 0);
     engine::SetActive(item->go, true);
-    engine::SetActive(item->camView, true);
+    TransferCamera(*item, true);
     SpawnDeco(*item, item->currentIndex);
     DisplayDecoOptionalPopup(item);
 }
@@ -62,11 +69,11 @@ void EconomyDatabase::AcceptDeco() {
     item->currentIndex = _currentIndex;
     Hub().GameState().UpdateDeco(_customer, item->id, _currentIndex);
     Hub().GameState().UpdateTaskComplete(_customer, item->id, true);
-    engine::SetActive(item->camView, false);
+    TransferCamera(*item, false);
     CloseDecoOptionalPopup();
     if (const auto* hook = EconomyCustomDatabase::Find(_customer, item->map)) hook->AcceptedEvent(item->currentIndex);
     Hub().RoomManager().UpdateRoomUnlockedDatabase(true);
-    m_icons.Collapse();
+    UpdateChangeItemIcon();
 }
 
 void EconomyDatabase::RejectDeco() {
@@ -75,12 +82,12 @@ void EconomyDatabase::RejectDeco() {
     CloseDecoOptionalPopup();
     if (const auto* hook = EconomyCustomDatabase::Find(_customer, item->map)) hook->RejectedEvent(item->currentIndex);
     RestoreChoice(*item);
-    m_icons.Collapse();
+    UpdateChangeItemIcon();
 }
 
 // Only a choice that is on screen can be given up. A removal, or a story row before a choice, runs to its end.
 void EconomyDatabase::Cleanup() {
-    m_icons.Collapse();
+    UpdateChangeItemIcon();
     if (!_currentItem || !Hub().MenuManager().DecoOptionalPopupActive()) return;
     RestoreChoice(*std::exchange(_currentItem, nullptr));
     Hub().MenuManager().CloseDecoOptionalPopup();
@@ -88,8 +95,8 @@ void EconomyDatabase::Cleanup() {
 }
 
 void EconomyDatabase::RestoreChoice(ItemSet& item) {
-    ShowSavedOption(item);
-    engine::SetActive(item.camView, false);
+    SelectedDeco(item);
+    TransferCamera(item, false);
 }
 
 }  // namespace game

@@ -27,6 +27,7 @@ constexpr float TimelineLead = 0.2f;  // a timeline that ran out would show the 
 
 std::string EconomyDatabase::MaxUpgrade(const Row& task, EconomyItem& card, bool clicked) {
     const InfoDatabase& info = task->GetInfoDatabase();
+    keyUpgrade = info.ID();
     if (const ItemRef item = clicked ? ItemOf(info.Map()) : nullptr) {
         if (Hub().GameState().GetDeco(_customer, info.ID()) < 0) MarkLastLevel(task, *item, card);
         UnlockTrigger(info.ID(), info.UnlockType(), WhileLoaded([this, task, &card] { HandleUnlock(task, card); }));
@@ -43,7 +44,7 @@ void EconomyDatabase::MarkLastLevel(const Row& task, ItemSet& item, EconomyItem&
     item.currentIndex = 0;
     Hub().GameState().UpdateDeco(_customer, info.ID(), 0);
     Hub().GameState().UpdateTaskCost(_customer, info.ID(), info.UnlockCost());
-    card.SetFreeOrFinish(info.UnlockType(), info.UnlockCost(), info.Name(), true);
+    SetFreeOrFinish(card, info);
     CustomerTaskDone(info.ID());
 }
 
@@ -84,10 +85,7 @@ void EconomyDatabase::HandleUnlock(const Row& task, EconomyItem& card) {
 
 void EconomyDatabase::SetComplete(EconomyItem* card, const Row& task) {
     if (card) card->SetComplete(false);
-    const InfoDatabase& info = task->GetInfoDatabase();
-    const FocusingData* room = Hub().RoomManager().Focusing(_room);
-    if (info.Type() != UpgradeType::Remove && room)
-        m_icons.Create(info.ID(), info.Icon(), *room, [this, task] { ButtonOnscreenClicked(task); });
+    if (task->GetInfoDatabase().Type() != UpgradeType::Remove) CreateChangeItemIcon(task);
 }
 
 void EconomyDatabase::CustomerTaskComplete(engine::Rect* from, const engine::Action& callback) {
@@ -114,7 +112,7 @@ void EconomyDatabase::StartRemovalScene(const ItemRef& item, const engine::Actio
 void EconomyDatabase::EndRemoval(const ItemRef& item) {
     Hub().GameState().UpdateTaskComplete(_customer, item->id, true);
     _currentItem.reset();
-    DisplayTheCutscene(false, item->id);
+    DisplayTheCutscene(false, item->id, true, item->playableDirector);
 }
 
 void EconomyDatabase::After(float seconds, engine::Action step) {
@@ -125,7 +123,7 @@ void EconomyDatabase::BeforeEndOf(const engine::Timeline& timeline, engine::Acti
     After(timeline.Duration() - TimelineLead, std::move(step));
 }
 
-void EconomyDatabase::DisplayTheCutscene(bool value, int task) {
+void EconomyDatabase::DisplayTheCutscene(bool value, int task, bool showFS, engine::Object* playable) {
     GameTutorialManager& director = Hub().GameTutorialManager();
     Hub().MenuManager().DisplayLockScreen(false);
     _inCutscene = true;
@@ -136,7 +134,8 @@ void EconomyDatabase::DisplayTheCutscene(bool value, int task) {
         AttractiveInputSupport(false);
         Hub().MenuManager().DisplayGroup(VISIBLE_GROUP_TYPE::cut_scene, true, true, true);
     } else {
-        ShowStoryCutscene([this] { LeaveCutscene(true); });
+        engine::SetActive(playable, false);
+        ShowStoryCutscene([this, showFS] { LeaveCutscene(showFS); });
     }
 }
 
@@ -157,7 +156,9 @@ void EconomyDatabase::ShowStoryCutscene(const engine::Action& callback) {
 }
 
 void EconomyDatabase::AttractiveInputSupport(bool on) {
-    if (_inputHandler) _inputHandler->SetDragSupport(on && Hub().RoomManager().DragSupport());
+    if (!_inputHandler) return;
+    _inputHandler->SetDragSupport(on && Hub().RoomManager().DragSupport());
+    _inputHandler->SetGyroSupport(on && Hub().RoomManager().GyroSupport());
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "engine/base/Strings.h"
 #include "game/content/EpicDatabase.h"
 #include "game/content/MainDatabase.h"
 #include "game/core/GameManager.h"
@@ -42,6 +43,11 @@ double EconomyDatabase::MoneyPerSecond() const {
         _incomeRevision = state.Revision();
     }
     return _income;
+}
+
+bool EconomyDatabase::IsUpgrade(std::string_view type, UpgradeType kind) {
+    return type == (kind == UpgradeType::Remove ? "Remove" : "Change") ||
+           engine::ParseInt(type) == static_cast<int>(kind);
 }
 
 bool EconomyDatabase::TaskFinished(const InfoDatabase& info, int level, int deco) {

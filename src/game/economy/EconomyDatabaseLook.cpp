@@ -128,6 +128,10 @@ bool EconomyDatabase::ShowModel(ItemSet& item, int index) {
     return chosen != nullptr;
 }
 
+std::string EconomyDatabase::MissingModel(const ItemSet& item, int index) {
+    return item.go->Name() + " is missing index = " + std::to_string(index);
+}
+
 void EconomyDatabase::RunSelectedHook(const ItemSet& item, int index) const {
     if (const auto* hook = EconomyCustomDatabase::Find(_customer, item.map)) hook->SelectedEvent(index);
 }
@@ -138,7 +142,7 @@ void EconomyDatabase::ShowBaseModel(ItemSet& item) {
         engine::SetActive(item.items[0], true);
 }
 
-void EconomyDatabase::PeelLayer(ItemSet& item, bool outerLayer) {
+void EconomyDatabase::UpdateRemoveItem(ItemSet& item, bool outerLayer) {
     const auto isThis = [&](const auto& entry) {
         return entry.first.Get() == item.go.Get() && entry.second == item.map;
     };

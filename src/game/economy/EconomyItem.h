@@ -49,6 +49,8 @@ public:
     void SetComplete(bool interactable);  // the card then hides itself
     void SetInteractable(bool on);
     void SetHighlight(bool on);
+    bool TaskFinished() const { return m_TaskFinished; }
+    void SetTaskFinished(bool value) { m_TaskFinished = value; }
 
     double Cost() const;
     int ID() const;
@@ -120,6 +122,7 @@ private:
     engine::Routine HideSoon();
 
     Status _currentStatus = Status::None;
+    bool m_TaskFinished = false;
     std::shared_ptr<const InfoDatabase> _info;
     engine::Handle<engine::Text> _taskCost;
     std::string _taskCostValue;

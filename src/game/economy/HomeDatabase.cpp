@@ -2,7 +2,11 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Timeline.h"
+#include "engine/base/LoggingUtils.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/scene/World.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameState.h"
 
 namespace game {
 
@@ -10,14 +14,15 @@ void HomeDatabase::BindParts(ItemSet& item) {
     BindModels(item, "Options/", "Remove_02");
     item.camView = item.go->Child("CamView");
     item.animator = item.go->Get<engine::Animator>();
+    item.playableDirector = engine::Find("ActionCare/" + item.map);
 }
 
 void HomeDatabase::SpawnDeco(ItemSet& item, int index) {
     if (const MaterialSet* set = MaterialsOf(item)) {
         const engine::MaterialRef& material = set->material.at(static_cast<size_t>(index));
         PutMaterial(item, material ? material : set->defaultMaterial);
-    } else {
-        ShowModel(item, index);
+    } else if (!ShowModel(item, index)) {
+        engine::LoggingUtils::LOGW(MissingModel(item, index));
     }
 }
 
@@ -27,7 +32,7 @@ void HomeDatabase::PutMaterial(ItemSet& item, const engine::MaterialRef& materia
     for (auto* renderer : item.go->GetAllBelow<engine::MeshRenderer>()) renderer->SetMaterial(material);
 }
 
-void HomeDatabase::ShowSavedOption(ItemSet& item) {
+void HomeDatabase::SelectedDeco(ItemSet& item) {
     if (item.currentIndex > 0 || MaterialsOf(item))
         SpawnDeco(item, std::max(item.currentIndex, 0));
     else
@@ -42,20 +47,21 @@ void HomeDatabase::ApplySaved(ItemSet& item) {
 // An object that is animated away goes whole, whatever layers it has.
 void HomeDatabase::ApplySavedRemoval(ItemSet& item) {
     if (item.remove[0] && !item.animator)
-        PeelLayer(item, true);
+        UpdateRemoveItem(item, true);
     else
         item.go->SetActive(false);
 }
 
 void HomeDatabase::PlayRemoval(const ItemRef& item) {
+    Hub().GameState().UpdateTaskComplete(Hub().GameState().Customer, item->id, true);
     item->go->SetActive(true);
     if (!item->animator && !item->remove[0]) return FinishRemoval(item);
-    engine::SetActive(item->camView, true);
+    TransferCamera(*item, true);
     StartRemovalScene(item, [this, item] {
         if (item->animator)
             PlayAnimation(item);
         else
-            PlayLayerTimeline(item);
+            RemoveItem(item);
     });
 }
 
@@ -64,7 +70,7 @@ void HomeDatabase::PlayAnimation(const ItemRef& item) {
     After(item->animator->FirstClipLength(), [this, item] { FinishRemoval(item); });
 }
 
-void HomeDatabase::PlayLayerTimeline(const ItemRef& item) {
+void HomeDatabase::RemoveItem(const ItemRef& item) {
     const auto& [inner, outer] = item->remove;
     auto* timeline = (outer && outer->ActiveSelf() ? outer : inner)->Get<engine::Timeline>();
     if (!timeline) return After(0, [this, item] { FinishRemoval(item); });
@@ -76,7 +82,7 @@ void HomeDatabase::PlayLayerTimeline(const ItemRef& item) {
 }
 
 void HomeDatabase::FinishRemoval(const ItemRef& item) {
-    engine::SetActive(item->camView, false);
+    TransferCamera(*item, false);
     ApplySavedRemoval(*item);
     EndRemoval(item);
 }

@@ -1,6 +1,7 @@
 #include "game/economy/MakeupDatabase.h"
 
 #include "engine/animation/Timeline.h"
+#include "engine/base/LoggingUtils.h"
 #include "engine/base/Strings.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -19,7 +20,7 @@ void MakeupDatabase::SpawnDeco(ItemSet& item, int index) {
     if (const MaterialSet* set = MaterialsOf(item)) {
         UpdateTextureItemChange(item.go->GetBelow<engine::MeshRenderer>(), *set, item.map, index);
     } else {
-        ShowModel(item, index);
+        if (!ShowModel(item, index)) engine::LoggingUtils::LOGW(MissingModel(item, index));
         RunSelectedHook(item, index);
     }
 }
@@ -32,7 +33,7 @@ void MakeupDatabase::RemoveItem(ItemSet& item, bool outerLayer) {
     if (const MaterialSet* set = MaterialsOf(item))
         UpdateTextureItem(item, *set, false);
     else
-        PeelLayer(item, outerLayer);
+        UpdateRemoveItem(item, outerLayer);
 }
 
 // The timeline's own marker usually changes a texture earlier. The end does it again, so that the look never depends
@@ -54,13 +55,14 @@ void MakeupDatabase::PlayRemoval(const ItemRef& item) {
 }
 
 void MakeupDatabase::Paused() {
+    isPause = true;
     if (_playableMakeup) _playableMakeup->Pause();
 }
 
 void MakeupDatabase::Resumed() {
-    if (!_playableMakeup) return;
+    if (!_playableMakeup || !std::exchange(isPause, false)) return;
     _playableMakeup->Resume();
-    ApplySavedLook();
+    UpdateTextureItemAfterPauseGame();
 }
 
 }  // namespace game

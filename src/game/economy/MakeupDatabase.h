@@ -14,6 +14,7 @@ public:
     MakeupDatabase() : EconomyDatabase("Makeup", Room::Makeup) {}
 
     void SpawnDeco(ItemSet& item, int index) override;
+    void UpdateTextureItemAfterPauseGame() { ApplySavedLook(); }
 
 private:
     void Paused() override;
@@ -25,6 +26,7 @@ private:
     void RemoveItem(ItemSet& item, bool outerLayer);
 
     engine::Handle<engine::Timeline> _playableMakeup;  // of the removal under way
+    bool isPause = false;
 };
 
 }  // namespace game

@@ -10,7 +10,7 @@ public:
     engine::Handle<engine::Object> ObjectToFollow;
     engine::Vec3 WorldOffset{0};
     engine::Vec3 LocalOffset{0};  // along the followed object's own axes
-    bool MatchRotation = false;
+    bool MatchRotation = false;   // its rotation in the world is the other one's local rotation
 
 private:
     void AfterFrame() override;

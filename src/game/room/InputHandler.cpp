@@ -69,7 +69,7 @@ void InputHandler::Turn() {
 void InputHandler::TurnBack() {
     if (!_player) return;
     _turningBack.Kill();
-    _turningBack = engine::Tween::Value(*_player, _player->rotation, engine::NoRotation, TurnBackSeconds,
+    _turningBack = engine::Tween::Value(*_player, _player->rotation, _playerRotate, TurnBackSeconds,
                                         [player = _player.Get()](engine::Quat turn) { player->rotation = turn; })
                        .OnComplete([self = engine::Handle<InputHandler>(this)] {
                            if (self) self->_rotationVelocity = 0;

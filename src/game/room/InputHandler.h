@@ -13,7 +13,8 @@ public:
     void SetDragSupport(bool value);  // off turns her back
     bool ClickSupport() const { return m_clickSupport; }
     void SetClickSupport(bool value) { m_clickSupport = value; }
-    bool GyroSupport() const { return m_gyroSupport; }  // the scene alone decides it
+    bool GyroSupport() const { return m_gyroSupport; }
+    void SetGyroSupport(bool /*value*/) {}  // whatever a room asks for, the scene alone decides it
 
     float m_MoneyPerTapRatio = 0.01f;  // of the income per second
     float m_RotationSpeed = 0.1f;      // degrees for a pixel
@@ -35,6 +36,7 @@ private:
     void FollowGyroscope();
 
     engine::Handle<engine::Object> _player;
+    engine::Quat _playerRotate = engine::NoRotation;  // at rest
     engine::Tween _turningBack;
     float _rotationVelocity = 0;  // degrees a step
     bool _dragged = false;

@@ -23,10 +23,11 @@ class MakeoverMenu;
 // Owns the current customer's room scene and leads her chapter from milestone to milestone.
 class RoomManager : public engine::Component {
 public:
+    using CameraRoomDictionary = std::vector<FocusingData>;
     static constexpr std::string_view DressupCatalogue = "Cloth";
 
     // Home, Makeup, Dressup, Main: the order decides which room is picked after a load and after a minigame.
-    std::vector<FocusingData> cameraFocusing{{Room::Home}, {Room::Makeup}, {Room::Dressup}, {Room::Main}};
+    CameraRoomDictionary cameraFocusing{{Room::Home}, {Room::Makeup}, {Room::Dressup}, {Room::Main}};
     engine::Handle<engine::Object> m_npcObject;
     engine::Handle<engine::Object> m_phoneObject;
 

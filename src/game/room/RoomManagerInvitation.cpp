@@ -38,7 +38,7 @@ void RoomManager::ShowInterviewIfAvailable() {
     if (minigames.HasMinigame()) {
         ++_npcCue;
         SetAnimatorBool(node->Child("NPC"), "GoOut", false);
-        node->SetActive(minigames.NeedNPC());
+        node->SetActive(true);
         engine::Timer::DelayedCall(CueDelay, InThisRoom([this] { ShowInvitationCue(); }), this);
     } else {
         if (node->ActiveSelf()) SendNpcAway(*node);

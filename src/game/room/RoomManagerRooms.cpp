@@ -78,7 +78,10 @@ void RoomManager::RoomChanged(Room room) {
         SetActive(ButtonPart(other, "Selected"), &other == target);
         if (&other != target) UpdateRoom(other, false, updateArchive);
     }
-    if (_inputHandler) _inputHandler->SetDragSupport(target->dragSupport);
+    if (_inputHandler) {
+        _inputHandler->SetDragSupport(target->dragSupport);
+        _inputHandler->SetGyroSupport(target->gyroSupport);
+    }
     UpdateRoom(*target, true, updateArchive);
     if (_makeoverMenu) _makeoverMenu->UpgradeSpeedUI();
     UpdateTabController();

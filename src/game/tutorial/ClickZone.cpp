@@ -74,7 +74,7 @@ void ClickZone::FindHints(const engine::Rect& target) {
     _pointHint = PartOf<engine::Rect>(target.Owner(), "Tutorial/Point");
 }
 
-void ClickZone::SetBackgroundAlpha(float alpha) {
+void ClickZone::ShowTutorialBG(float alpha) {
     if (_background) _background->SetAlpha(alpha);
 }
 

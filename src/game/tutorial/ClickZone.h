@@ -24,7 +24,7 @@ public:
     void Hide();
     void PlaceOver(
         const engine::Rect& target);  // its child "Tutorial" places the box, and "Tutorial/Point" the pointer
-    void SetBackgroundAlpha(float alpha);
+    void ShowTutorialBG(float alpha);
     void Hurry();  // the pointer grows more insistent
 
 private:

@@ -35,8 +35,8 @@ void GameTutorialManager::FrameStep() {
 
 void GameTutorialManager::StartMachine() {
     if (_stateMachine.Component()) return;
-    _stateMachine.Handlers(STATES::INTRO).EnterCall = [this] { IncreaseState(); };
-    _stateMachine.Handlers(STATES::S1).EnterCall = [this] { EnterFirstRow(); };
+    _stateMachine.Handlers(STATES::INTRO).EnterCall = [this] { INTRO_Enter(); };
+    _stateMachine.Handlers(STATES::S1).EnterCall = [this] { S1_Enter(); };
     _stateMachine.Initialize(
         *this, [this] { DefaultEnter(); }, [this] { DefaultExit(); }, STATES::EMPTY);
 }
@@ -122,7 +122,7 @@ void GameTutorialManager::DefaultEnter() {
     EnterTheTutorial();
 }
 
-void GameTutorialManager::EnterFirstRow() {
+void GameTutorialManager::S1_Enter() {
     DefaultEnter();
     MenuManager& menus = Hub().MenuManager();
     if (_customer != GuidedCustomer)

@@ -119,7 +119,8 @@ private:
     const StoryDatabase* RowOf(STATES state) const { return _stories[static_cast<size_t>(state)].get(); }
     void DefaultEnter();
     void DefaultExit();
-    void EnterFirstRow();
+    void INTRO_Enter() { IncreaseState(); }
+    void S1_Enter();
     void ShowPassedControls() const;
     void ShowSkippedControls(const StoryDatabase* until) const;  // of the rows before it; without one, of all rows
     void ShowControls(const StoryDatabase& row, bool shown) const;

@@ -119,7 +119,7 @@ void GameTutorialManager::TakeStep(size_t index) {
     _lstTutorialInfo.erase(step);
     _changeStateInUpdate = false;
     _clickZone.Hide();
-    _clickZone.SetBackgroundAlpha(_currentTutorialInfo->bgAlpha);
+    _clickZone.ShowTutorialBG(_currentTutorialInfo->bgAlpha);
 }
 
 // A step whose target is hidden must not hold up one whose target is there: the minigame or the reply game behind

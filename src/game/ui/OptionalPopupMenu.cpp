@@ -54,7 +54,8 @@ void OptionalPopupMenu::OnSelected(engine::Object& go) {
 
     engine::Object* selected = go.Child("Select");
     if (!selected) return;
-    for (engine::Object* mark : optionals) engine::SetActive(mark, mark == selected);
+    curSelected = selected;
+    for (engine::Object* mark : optionals) engine::SetActive(mark, mark == curSelected);
 }
 
 }  // namespace game

@@ -38,6 +38,7 @@ private:
     std::function<void(int)> onSelected;
     engine::Action onYes;
     engine::Action onNo;
+    engine::Handle<engine::Object> curSelected;  // the mark
 };
 
 }  // namespace game

@@ -80,12 +80,18 @@ TEST_F(Invitation, TheBalloonInTheLivingRoomOpensTheMailAndGoesWithIt) {
     Configure(Both);
     StartAt(4);
     Tap("MainButton");
+    const auto shows = [](std::string_view path) { return engine::IsActive(engine::Find(path)); };
     for (const int game : {0, 1}) {
         game::Hub().ShowMinigames(game);
         Step(3);
+        EXPECT_TRUE(shows("NPC_position/NPC"));
+        EXPECT_EQ(shows("Weapon/Phone"), game == 1);
         Tap("Ballon/Bubble");
         Tap("Decline", 1);
-        EXPECT_FALSE(Control("Ballon/Bubble"));
+        EXPECT_FALSE(Control("Ballon/Bubble") || shows("Weapon/Phone"));
+        EXPECT_TRUE(shows("NPC_position/NPC")) << "he is still walking out";
+        Step(7.2);
+        EXPECT_FALSE(shows("NPC_position/NPC"));
     }
 }
 
@@ -146,6 +152,12 @@ TEST_F(Invitation, TheAwaitedGameReturnsEvenWithInvitationsOffAndNoGames) {
     EXPECT_NEAR(WaitForMail(), 10, 0.1);
     PlayGuidedConference();
     EXPECT_TRUE(State().TaskUnlocked(7));
+}
+
+TEST_F(Invitation, TheAwaitedMailCanBeOpenedWhateverItsConfiguredLife) {
+    SeedConfig(R"({"config_minigames": {"enable": true}})");
+    StartPaused();
+    EXPECT_TRUE(WaitFor("MailButton"));
 }
 
 TEST_F(Invitation, TheSecondDateIsAPhotoShootWhateverTheList) {

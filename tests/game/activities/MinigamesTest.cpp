@@ -40,18 +40,31 @@ TEST_F(Conference, PaysTheGradesAndGivesTheCharacterBack) {
 }
 
 TEST_F(Conference, ConfiguredPointsAndAnAbandonedVideo) {
-    SeedConfig(R"({"config_minigames": {"disappear_countdown": 30, "answer": {"Good": 5},
-                                        "minigames": [{"name": "Conference", "countdown": 90, "count": 2}]}})");
+    SeedConfig(R"({"config_minigames": {"disappear_countdown": 30, "answer": {"Good": 5, "Bad": -1},
+                                        "minigames": [{"name": "Conference", "countdown": 90, "count": 3}]}})");
     StartAt(2);
     Accept(0);
     Answer("Good");
     Answer("Medium");
+    Answer("Bad");
     game::Hub().GameAdsManager().SetIsNoAds(false);
     Tap("Rewards/Watch", 1);
     ASSERT_TRUE(driver->Device().ads.Screen());
     driver->Device().ads.CloseScreen();
     Step(2);
-    EXPECT_EQ(SecondsPaidBy("Rewards/Claim"), 7);
+    EXPECT_EQ(SecondsPaidBy("Rewards/Claim"), 6);
+}
+
+TEST_F(Conference, NewTablesWaitUntilItIsOver) {
+    StartAt(2);
+    const engine::Handle<engine::Object> card = engine::Find("Cards/Content/7");
+    Accept(0);
+    game::Hub().RoomManager().UpdateDatabaseEconomy();
+    Step(1);
+    EXPECT_TRUE(card);
+    PlayConference();
+    EXPECT_FALSE(card);
+    EXPECT_TRUE(WaitFor("Content/7"));
 }
 
 TEST_F(Conference, WithoutQuestionsItGoesToItsReward) {

@@ -100,6 +100,21 @@ TEST_F(MenuManagerTest, OfflineEarningsWaitUntilOneAmountIsPaid) {
     EXPECT_FALSE(Control("Rewards/Claim"));
 }
 
+TEST_F(MenuManagerTest, AnOfferPopupPaysForFreeAndAnErrorIsShownUntilItIsRead) {
+    StartWithAds();
+    Menus().DisplayOfferPopup(OFFER_TYPE::x2, true, 60, true, 0);
+    Step(1);
+    EXPECT_FALSE(Control("Watch"));
+    Tap("Free", 3);
+    EXPECT_NEAR(Ads().X2Remaining(), 57, 0.1);
+
+    Menus().DisplayError("The mirror broke");
+    Step(1);
+    EXPECT_TRUE(Sees("The mirror broke"));
+    Tap("Answer");
+    EXPECT_FALSE(Sees("The mirror broke"));
+}
+
 TEST_F(MenuManagerTest, OfflineGreetingFollowsARename) {
     Start();
     Menus().DisplayOfflineEarningPopup(600, 10, 20);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/InputField.h"
 #include "engine/ui/Rect.h"
+#include "game/activities/story/WelcomeMenu.h"
 #include "game/ui/AnimatedMenu.h"
+#include "game/ui/ClaimedPopupMenu.h"
 #include "game/ui/ConfirmPopupMenu.h"
 #include "game/ui/InfoPopupMenu.h"
 #include "game/ui/OptionalPopupMenu.h"
@@ -116,6 +119,32 @@ TEST_F(MenuTest, ChooserMarksThePickAndIsDeafOnceAnswered) {
     EXPECT_EQ(calls, "2Y");
     EXPECT_FALSE(chooser.optionals[0]->ActiveSelf());
     EXPECT_TRUE(chooser.optionals[1]->ActiveSelf());
+}
+
+TEST_F(MenuTest, AClaimAndANicknameAreHandedOverOnce) {
+    auto& claim = AddFading<ClaimedPopupMenu>();
+    auto& welcome = AddFading<WelcomeMenu>();
+    welcome.m_nickName = welcome.Owner().AddChild("Field").Add<engine::InputField>();
+    double paid = 0;
+    std::string names;
+    claim.Set(5, OFFER_TYPE::x2, [&](OFFER_TYPE, double amount) { paid += amount; });
+    welcome.Set([&](const std::string&) { names += "replaced"; });
+    welcome.Set([&](const std::string& name) { names += name; });
+    claim.MoveOnscreen();
+    welcome.MoveOnscreen();
+
+    welcome.PlayClicked();
+    Step(1);
+    EXPECT_TRUE(Shown(welcome)) << "an empty name is refused";
+    welcome.m_nickName->SetText("Ana");
+    for (int press = 0; press < 2; ++press) {
+        claim.Claimed();
+        welcome.PlayClicked();
+    }
+    Step(1);
+    EXPECT_EQ(paid, 5);
+    EXPECT_EQ(names, "Ana");
+    EXPECT_FALSE(Shown(claim) || Shown(welcome));
 }
 
 TEST_F(MenuTest, InfoPopupLeavesByItselfAndAnimatedMenuSlides) {

@@ -26,7 +26,7 @@ struct MinigameFlags {
 };
 
 constexpr int MostRounds = 20;            // each photo takes a texture, and a shoot cannot be cut short
-constexpr float ShortestMailSeconds = 3;  // a configuration without the field reads 0, and nobody could open that mail
+constexpr float ShortestMailSeconds = 3;  // for a game that the chapter waits for: a missing field reads 0
 
 std::vector<Minigame> BuiltInGames() {
     return {{"Conference", 90, 3}, {"Photoshoot", 90, 5}};
@@ -187,7 +187,8 @@ void GameMiniManager::CancelInvokeCountdownDisableMail() {
 }
 
 engine::Routine GameMiniManager::ExpireMail() {
-    co_await engine::Seconds(std::max(_disappearCountdown, ShortestMailSeconds));
+    const bool isAwaited = Hub().RoomManager().AwaitedMinigame() >= 0;
+    co_await engine::Seconds(isAwaited ? std::max(_disappearCountdown, ShortestMailSeconds) : _disappearCountdown);
     CountdownDisableMail();
 }
 

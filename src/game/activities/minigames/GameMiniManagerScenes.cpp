@@ -57,7 +57,8 @@ void GameMiniManager::StartGame(const Minigame& game) {
     _minigame = engine::FindComponent<MinigameBase>();
     if (!_minigame) return engine::Invoke(_finish, false);
     _minigame->Init(_finish, [this](float duration) { FadeLoading(duration); });
-    _minigame->Show(game.Count, _incomePerSecond, _incomePerSecondExtra, _customer, _milestone, _reactionNumber);
+    _minigame->Show(game.Count, _incomePerSecond, _incomePerSecondExtra, _customer, _milestone, _reactionNumber,
+                    _finish);
     _minigame->PostLoadRoomScene(game.Name);
     Hub().RoomManager().SyncTheCustomDatabase();
     Hub().RoomManager().ShowSceneObjects(false);

@@ -21,7 +21,7 @@ public:
 
     virtual void Init(std::function<void(bool)> finish, std::function<void(float)> fade);
     virtual void Show(int count, double incomePerSecond, double incomePerSecondExtra, const std::string& customer,
-                      int milestone, int reactionNumber) = 0;
+                      int milestone, int reactionNumber, const std::function<void(bool)>& finish) = 0;
     virtual void PostLoadRoomScene(const std::string& sceneName);
     virtual void Hide() { _finish.Clear(); }
     virtual std::string Info() const { return {}; }  // a line for the frame-rate overlay

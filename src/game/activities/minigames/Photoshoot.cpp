@@ -46,7 +46,7 @@ void Photoshoot::Created() {
 }
 
 void Photoshoot::Show(int count, double incomePerSecond, double incomePerSecondExtra, const std::string& /*customer*/,
-                      int /*milestone*/, int /*reactionNumber*/) {
+                      int /*milestone*/, int /*reactionNumber*/, const std::function<void(bool)>& /*finish*/) {
     Begin(count, incomePerSecond, incomePerSecondExtra);
 }
 

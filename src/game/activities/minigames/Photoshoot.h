@@ -22,7 +22,7 @@ public:
     using Ref = engine::Handle<T>;
 
     void Show(int count, double incomePerSecond, double incomePerSecondExtra, const std::string& customer,
-              int milestone, int reactionNumber) override;
+              int milestone, int reactionNumber, const std::function<void(bool)>& finish) override;
     void PostLoadRoomScene(const std::string& sceneName) override;
     void Hide() override;
     std::string Info() const override;

@@ -24,11 +24,11 @@ namespace game {
 void PressConference::RemoteConfigUpdate(bool /*isOnline*/) {
     const engine::Json answer =
         Hub().GameConfigManager().GetConfigValue(GameMiniManager::ConfigKey, "answer", engine::Json::OfText(""), false);
-    for (const auto& [id, points] : answer.Members()) _answerReward[id] = std::max(0, points.Int());
+    for (const auto& [id, points] : answer.Members()) _answerReward[id] = points.Int();
 }
 
 void PressConference::Show(int count, double incomePerSecond, double incomePerSecondExtra, const std::string& customer,
-                           int milestone, int reactionNumber) {
+                           int milestone, int reactionNumber, const std::function<void(bool)>& /*finish*/) {
     Begin(count, incomePerSecond, incomePerSecondExtra);
     _currentQuestion = 0;
     _reactionNumber = reactionNumber;
@@ -102,9 +102,8 @@ void PressConference::QuestionSelected(int index) {
 }
 
 void PressConference::React() {
-    // One line stays free, so that the announcement is never crowded out.
-    const int room = static_cast<int>(m_reactionPopup->optionals.size()) - 1;
-    std::vector<std::string> lines = InterviewDatabase::GetReaction(_currentAnswerID, std::min(_reactionNumber, room));
+    const int slots = static_cast<int>(m_reactionPopup->optionals.size());  // further lines would not be shown
+    std::vector<std::string> lines = InterviewDatabase::GetReaction(_currentAnswerID, std::min(_reactionNumber, slots));
     if (HasNextQuestion()) lines.push_back(engine::ReplaceAll(m_nextQuestion, "\\n", "\n"));
     m_reactionPopup->Set(lines);
     m_reactionPopup->MoveOnscreen();
@@ -131,6 +130,7 @@ void PressConference::EndReaction() {
 
 void PressConference::ShowReward() {
     m_questionPopup->Clear();
+    _totalReward = std::max(_totalReward, 0);  // an answer may cost points, but a fee never costs money
     OfferReward(*m_rewardPopup, Hub().GameMiniManager().GetMinigameName(), "");
     m_rewardPopup->MoveOnscreen();
 }

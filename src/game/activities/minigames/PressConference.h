@@ -20,7 +20,7 @@ class TextTimerPopupMenu;
 class PressConference : public MinigameBase {
 public:
     void Show(int count, double incomePerSecond, double incomePerSecondExtra, const std::string& customer,
-              int milestone, int reactionNumber) override;
+              int milestone, int reactionNumber, const std::function<void(bool)>& finish) override;
     void PostLoadRoomScene(const std::string& sceneName) override;
     void Hide() override;
     std::string Info() const override;
