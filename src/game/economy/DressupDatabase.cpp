@@ -27,7 +27,6 @@ void ClearTexture(const engine::Object* object, const std::string& property) {
 void DressupDatabase::BindParts(ItemSet& item) {
     BindModels(item, "", "Remove01");
     item.camView = engine::Find("Archive/" + item.map + "/CamView");
-    item.playableDirector = engine::Find("ActionCare/" + item.map);
 }
 
 bool DressupDatabase::CanApply(const ItemSet& item) const {
@@ -83,6 +82,7 @@ void DressupDatabase::RemoveFromAll(const std::string& map) {
 
 // The clothes always change after a second. A task with a timeline hides that moment behind it, and ends with it.
 void DressupDatabase::PlayRemoval(const ItemRef& item) {
+    item->playableDirector = engine::Find("ActionCare/" + item->map);  // an "All" task has no parts to bind
     const auto finish = [this, item] {
         engine::SetActive(item->playableDirector, false);
         EndRemoval(item);
