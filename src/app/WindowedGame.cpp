@@ -8,9 +8,14 @@
 #include <thread>
 
 #include "app/Launch.h"
+#include "engine/scene/Assets.h"
+#include "platform/gl/Pixels.h"
 
 namespace app {
 namespace {
+
+constexpr const char* IconFile = "Sprites/Title/Icon.svg";
+constexpr int IconSide = 128;
 
 engine::SystemInfo SystemInfoFor(const Options& options) {
     engine::SystemInfo info = platform::DescribeThisDevice();
@@ -28,6 +33,7 @@ WindowedGame::WindowedGame(const Options& options)
       _haptics(_clock),
       _world(_device.With(_system, _audio, _haptics)) {
     _device.display.graphicsDeviceName = _window.GraphicsDeviceName();
+    _window.SetIcon(platform::Pixels::Decode(engine::ReadAsset(IconFile), IconFile, IconSide));
     Launch(_world);
 }
 

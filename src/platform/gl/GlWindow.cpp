@@ -5,6 +5,9 @@
 
 #include <stdexcept>
 #include <utility>
+#include <vector>
+
+#include "platform/gl/Pixels.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -81,6 +84,21 @@ glm::ivec2 GlWindow::PixelSize() const {
 std::string GlWindow::GraphicsDeviceName() const {
     const GLubyte* name = glGetString(GL_RENDERER);
     return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// The window system wants the top row first, and colours that are not multiplied by alpha.
+void GlWindow::SetIcon(const Pixels& icon) {
+    std::vector<glm::u8vec4> rows;
+    for (int y = icon.size.y - 1; y >= 0; --y) {
+        for (int x = 0; x < icon.size.x; ++x) {
+            const glm::uvec4 pixel = icon.At(x, y);
+            rows.emplace_back(glm::uvec3(pixel) * 255U / glm::max(pixel.a, 1U), pixel.a);
+        }
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(rows.data(), icon.size.x, icon.size.y, 32,
+                                                              icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
 }
 
 void GlWindow::SetVSync(int count) {

@@ -8,6 +8,8 @@ struct SDL_Window;
 
 namespace platform {
 
+struct Pixels;
+
 // A window with a current OpenGL ES 3 context. Whatever holds GL objects must be destroyed before it.
 class GlWindow {
 public:
@@ -22,6 +24,7 @@ public:
     SDL_Window* Sdl() const { return _window; }
     glm::ivec2 PixelSize() const;
     std::string GraphicsDeviceName() const;
+    void SetIcon(const Pixels& icon);
     void SetVSync(int count);  // cheap when nothing changes
     void Swap();
 

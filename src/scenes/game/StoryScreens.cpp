@@ -19,6 +19,9 @@ constexpr std::string_view Source = "story/screens.json";
 constexpr Vec2 StageSize{1080, 2520};  // the tallest screen; a shorter one loses the top
 constexpr float OriginShift = -300;    // places count from the middle of the shortest screen
 constexpr float EntranceSeconds = 0.5f;
+// Not 0: what is drawn has its picture made as the screen opens, instead of in the middle of the entrances.
+constexpr float Unseen = 0.001f;
+constexpr float DripHeight = 900;
 
 // The whole screen is the button. Its pill says what a press does now.
 class SkipLabel final : public engine::Component {
@@ -34,30 +37,35 @@ Vec2 ReadPair(const Json& value) {
     return value.IsArray() ? Vec2(value.At(0).Float(), value.At(1).Float()) : Vec2(value.Float());
 }
 
-engine::ClipRef Swing(std::string property, engine::Vec4 extent, float seconds) {
+engine::ClipRef Sway(float seconds) {
     return engine::MakeClip(
-        {.name = "Swing",
-         .loop = true,
-         .tracks = {{"", std::move(property), {{0, -extent}, {seconds / 2, extent}, {seconds, -extent}}}}});
+        {.name = "Sway", .loop = true, .tracks = {{"", "turn", {{0, -2.0f}, {seconds / 2, 2.0f}, {seconds, -2.0f}}}}});
+}
+
+engine::ClipRef Drip(float seconds) {
+    const float lets = seconds * 0.6f;
+    return engine::MakeClip({.name = "Drip",
+                             .loop = true,
+                             .tracks = {{"", "stretch", {{0, 0.0f}, {lets, 1.0f, Ease::Out}}},
+                                        {"", "move", {{lets, Vec2(0)}, {seconds, Vec2(0, -DripHeight), Ease::In}}}}});
 }
 
 engine::ClipRef IdleMotion(const std::string& name, float seconds) {
     if (name == "bob") return Clips::Bob(14, seconds);
     if (name == "pulse") return Clips::Pulse(1.08f, seconds);
-    if (name == "sway") return Swing("turn", engine::Vec4(3), seconds);
-    if (name == "drift") return Swing("move", {30, 0, 0, 0}, seconds);
-    if (name == "spin") return Clips::Spin(seconds);
+    if (name == "sway") return Sway(seconds);
+    if (name == "drip") return Drip(seconds);
     if (name == "wiggle") return Clips::Wiggle();
     throw engine::AssetError(Source, "unknown idle motion \"" + name + "\"");
 }
 
 void AddEntrance(engine::Clip& clip, Widget widget, const std::string& entrance, float start) {
     static const std::map<std::string, Vec2> Slides = {
-        {"left", {-700, 0}}, {"right", {700, 0}}, {"top", {0, 700}}, {"bottom", {0, -700}}};
+        {"left", {-300, 0}}, {"right", {300, 0}}, {"bottom", {0, -300}}};
     const std::string& node = widget.Object().Name();
     const float end = start + EntranceSeconds;
-    widget.Get<engine::CanvasGroup>().alpha = 0;
-    clip.tracks.push_back({node, "alpha", {{start, 0.0f}, {entrance == "fade" ? end : start + 0.15f, 1.0f}}});
+    widget.Get<engine::CanvasGroup>().alpha = Unseen;
+    clip.tracks.push_back({node, "alpha", {{start, Unseen}, {entrance == "fade" ? end : start + 0.15f, 1.0f}}});
     if (const auto slide = Slides.find(entrance); slide != Slides.end())
         clip.tracks.push_back({node, "move", {{start, slide->second}, {end, Vec2(0), Ease::Out}}});
     else if (entrance == "pop")
@@ -103,6 +111,8 @@ Widget AddScreen(Widget parent, const game::StoryPopupMenu& menu, const Json& de
     const Widget stage = Group(screen, "Stage").BottomCentre(0, StageSize.x, StageSize.y);
     Picture(stage, "Background", description["background"].Text()).Cover();
     for (const Json& layer : description["layers"].Items()) AddLayer(stage, clip, layer);
+
+    if (description["confetti"].Bool()) Emitter(screen, "Confetti", Effects::ConfettiRain()).TopCentre(0, 0, 0);
 
     const Widget caption = Card(screen, "Caption").Bottom(190, 270, 50).Blocking(false);
     Label(caption, "Text", description["caption"].Text(), 48).Fill(44, 20, 44, 30);

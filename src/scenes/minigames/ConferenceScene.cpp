@@ -1,7 +1,5 @@
 #include "scenes/minigames/ConferenceScene.h"
 
-#include <array>
-
 #include "engine/ui/Text.h"
 #include "game/activities/minigames/PressConference.h"
 #include "game/activities/minigames/TextTimerPopupMenu.h"
@@ -75,8 +73,8 @@ void AddReactions(Widget canvas, PressConference& conference) {
     menu.checkShowScreen = false;
     menu.timePopupDelay = 3.2f;
     int index = 0;
-    for (const std::string_view speaker : std::array{"👩", "🧔", "👵", "👱", "👨"})
-        menu.optionals.push_back(AddReactionLine(lines, index++, speaker));
+    for (const std::string reporter : {"Columnist", "Photographer", "Blogger", "Newshound", "Critic"})
+        menu.optionals.push_back(AddReactionLine(lines, index++, "Sprites/Reporters/" + reporter));
     conference.m_reactionPopup = menu;
     conference.m_nextQuestion = "Over here! I have the next question!";
 }

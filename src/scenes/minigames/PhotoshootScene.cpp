@@ -1,5 +1,7 @@
 #include "scenes/minigames/PhotoshootScene.h"
 
+#include <array>
+
 #include "engine/animation/Animator.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/Button.h"
@@ -20,6 +22,7 @@ using engine::Ease;
 using engine::Vec2;
 using game::Photoshoot;
 
+constexpr float PoseSeconds = 2.5f;  // as long as the camera moves of the styles
 constexpr Vec2 PhotoSize{690, 920};
 constexpr Vec2 PrintSize{PhotoSize.x + 60, PhotoSize.y + 140};
 
@@ -82,17 +85,18 @@ void AddCorners(Widget frame) {
     }
 }
 
-// Pops up 3, 2 and 1 in the last seconds before the shutter.
+// Pops up 3, 2 and 1 just before the shutter.
 engine::ClipRef AddCountdown(Widget finder, float seconds) {
+    constexpr float Beat = 0.65f;
     engine::Clip clip{.name = "Countdown", .length = seconds};
     for (int number = 3; number >= 1; --number) {
         const std::string name = std::to_string(number);
         Label(finder, name, name, 170, Theme::White).BottomCentre(90, 240, 220).Outline(10, Theme::Pink);
-        const float from = seconds - static_cast<float>(number);
+        const float from = seconds - Beat * static_cast<float>(number);
         clip.tracks.push_back(
             {name,
              "stretch",
-             {{from, 0.0f}, {from + 0.25f, 1.0f, Ease::OutBack}, {from + 0.8f, 1.0f}, {from + 0.95f, 0.0f, Ease::In}}});
+             {{from, 0.0f}, {from + 0.2f, 1.0f, Ease::OutBack}, {from + 0.5f, 1.0f}, {from + Beat, 0.0f, Ease::In}}});
         clip.events.push_back({from, "Sound", "tap"});
     }
     return engine::MakeClip(std::move(clip));
@@ -108,6 +112,17 @@ void AddViewfinder(engine::Object& camera, Photoshoot& shoot) {
     shoot.onShot.Add(shoot, [finder, counter](int shot, int count) {
         counter.Child("Text").Get<engine::Text>().SetText("📷 " + std::to_string(shot) + "/" + std::to_string(count));
         finder.Get<engine::ClipPlayer>().Play();
+    });
+}
+
+// Each photo has an expression that she holds, so that none catches her blinking.
+void DirectExpressions(Photoshoot& shoot) {
+    shoot.onShot.Add(shoot, [&shoot](int shot, int /*count*/) {
+        constexpr int Laugh = 1, Wink = 4, Beam = 6, Smile = 7;
+        constexpr std::array Moods{Smile, Beam, Wink, Smile, Laugh};
+        const engine::Object* face = shoot.m_lookat->FindBelow("FaceRoot");
+        if (auto* animator = face ? face->Get<engine::Animator>() : nullptr)
+            animator->SetInteger("Mood", Moods[static_cast<size_t>(shot) % Moods.size()]);
     });
 }
 
@@ -193,7 +208,9 @@ void WireStage(const engine::Scene& scene, Photoshoot& shoot) {
 void BuildPhotoshootScene(engine::Scene& scene) {
     const Widget canvas = LoadStage(scene, "photoshoot");
     auto& shoot = canvas.Add<Photoshoot>();
+    shoot.m_styleDuration = PoseSeconds;
     WireStage(scene, shoot);
+    DirectExpressions(shoot);
     const Widget prepare = Group(canvas, "Prepare");
     AddThemeTitle(prepare, shoot);
     AddChoosing(scene, prepare, shoot);

@@ -109,7 +109,7 @@ TEST_F(Photoshoot, PaysTheOutfitsPoints) {
         Choose(outfit);
         Tap("Shoot", 7);
         driver->Away(100);  // the shoot waits, or its photos would stay blank
-        Step(20.3);
+        Step(7.8);
         EXPECT_EQ(Stars(), 0);
         Step(0.4);
         EXPECT_EQ(Stars(), stars);
@@ -130,7 +130,7 @@ TEST_F(Photoshoot, OnlyTheCopyChangesClothes) {
     EXPECT_EQ(Lips(*customer), before);
 
     Choose({3, 3});
-    Tap("Shoot", 29);
+    Tap("Shoot", 16.5);
     Tap("Rewards/Claim");
     EXPECT_TRUE(customer->FindBelow("Hair/Model_01")->ActiveInScene());
     EXPECT_EQ(Lips(*customer), before);
@@ -167,7 +167,7 @@ TEST_F(Photoshoot, TheFirstDateIsGuidedAndEndsWithItsStory) {
     for (const std::string option : {"1", "1", "3", "3"})
         FollowPointer({"Bot/Chooser/Card/Choices/" + option, "Bot/Chooser/Card/Answers/Yes"});
     FollowPointer({"Buttons/Shoot"});
-    Step(29);
+    Step(16.5);
     FollowPointer({"Sheet/Stars"});
     EXPECT_EQ(Stars(), 3);
     EXPECT_EQ(SecondsPaidBy("Rewards/Claim"), 8);
