@@ -63,6 +63,19 @@ TEST_F(WholeGame, TheAlternativeFirstChapterPausesEarlierAndNeedsNoScheduledInvi
         EXPECT_TRUE(State().IsTutorialIDViewed(row->ID())) << row->ID() << " never played";
 }
 
+TEST_F(WholeGame, AllThreeCustomersAreFinishedFromAnEmptyFolderAtTheirPace) {
+    Start();
+    double began = options.now;
+    for (const auto& [customer, fewestMinutes, mostMinutes] :
+         {std::tuple{"C1", 20, 30}, {"C2", 40, 60}, {"C3", 70, 110}}) {
+        ASSERT_NO_FATAL_FAILURE(PlayUntil([id = customer] { return State().RevealViewed(id); }));
+        const double minutes = (driver->Now() - std::exchange(began, driver->Now())) / 60;
+        EXPECT_TRUE(minutes >= fewestMinutes && minutes <= mostMinutes) << customer << " took " << minutes;
+    }
+    EXPECT_EQ(State().userProperties.CustomerComplete, 3);
+    for (const char* customer : {"C1", "C2", "C3"}) EXPECT_TRUE(State().IsTutorialViewed(customer)) << customer;
+}
+
 TEST_F(WholeGame, APlayerWhoTakesEveryOfferGetsEachOfThem) {
     SeedConfig(R"({"config_trivia": {"enable": true, "right": 10, "wrong": 1, "type": "B", "countdown": 15},
                    "config_ads": {"isPrePopup": true}})");
