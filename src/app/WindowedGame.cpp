@@ -37,8 +37,8 @@ WindowedGame::WindowedGame(const Options& options)
     Launch(_world);
 }
 
-void WindowedGame::Run() {
-    while (!_closed) {
+void WindowedGame::Run(const std::function<bool()>& done) {
+    while (!_closed && !(done && done())) {
         SDL_Event event;
         if (_inBackground && SDL_WaitEvent(&event)) Handle(event);
         while (SDL_PollEvent(&event)) Handle(event);

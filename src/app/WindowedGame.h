@@ -18,7 +18,7 @@ class WindowedGame {
 public:
     explicit WindowedGame(const Options& options);  // throws std::runtime_error
 
-    void Run();  // until the window is closed
+    void Run(const std::function<bool()>& done = {});  // until then, or until the window is closed
 
 private:
     void Handle(const SDL_Event& event);

@@ -28,6 +28,7 @@ Driver::~Driver() = default;
 void Driver::Frame() {
     if (_options.waitForRequests) _device.http.WaitForAll();
     _senses.clock.Advance(FrameSeconds);
+    if (_step) return _step();
     _world.Step();
     if (_renderer) _renderer->DrawTargets(_world);
 }

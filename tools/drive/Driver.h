@@ -38,6 +38,7 @@ public:
     void Step(double seconds);
     bool StepUntil(const std::function<bool()>& done, double atMostSeconds);
     void Away(double seconds);
+    void ReplaceStep(engine::Action step) { _step = std::move(step); }  // what a frame does once the clock has moved
 
     // A finger, by the same road as real input. One frame each, two for Tap.
     void Down(engine::Vec2 point) { Point(engine::InputEvent::Kind::Down, point); }
@@ -68,6 +69,7 @@ private:
     std::unique_ptr<platform::GlWindow> _window;
     engine::World _world;
     std::unique_ptr<platform::GlRenderer> _renderer;
+    engine::Action _step;
 };
 
 }  // namespace drive
