@@ -59,6 +59,11 @@ void Timer::AtEndOfFrame(Action action, Component* actionTarget, bool forceEvenI
     DelayedCall(0, std::move(action), actionTarget, forceEvenIfObjectIsInactive);
 }
 
+Routine Timer::InGameTime(double seconds, Action action) {
+    co_await Seconds(seconds);
+    action();
+}
+
 bool Timer::IsQuitting() {
     return World::Current().IsQuitting();
 }

@@ -9,6 +9,7 @@ namespace engine::Timer {
 void DelayedCall(float delay, Action action, Component* actionTarget, bool forceEvenIfObjectIsInactive = false);
 // At the timer's next step, which follows the other per-frame steps; never within this call.
 void AtEndOfFrame(Action action, Component* actionTarget, bool forceEvenIfObjectIsInactive = false);
+Routine InGameTime(double seconds, Action action);  // for its owner to start
 
 bool IsQuitting();
 bool IsFirstFrame();

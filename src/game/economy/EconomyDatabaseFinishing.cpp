@@ -1,5 +1,4 @@
 #include "engine/animation/Timeline.h"
-#include "engine/scene/Timer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Rect.h"
 #include "game/activities/live/GameLiveManager.h"
@@ -116,7 +115,7 @@ void EconomyDatabase::EndRemoval(const ItemRef& item) {
 }
 
 void EconomyDatabase::After(float seconds, engine::Action step) {
-    engine::Timer::DelayedCall(seconds, WhileLoaded(std::move(step)), this);
+    Hub().RoomManager().After(seconds, WhileLoaded(std::move(step)));
 }
 
 void EconomyDatabase::BeforeEndOf(const engine::Timeline& timeline, engine::Action step) {

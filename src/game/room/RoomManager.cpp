@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Timer.h"
 #include "engine/scene/World.h"
 #include "game/activities/minigames/GameMiniManager.h"
 #include "game/content/MainDatabase.h"
@@ -40,6 +41,10 @@ engine::Action RoomManager::InThisRoom(engine::Action step) {
     return [self = engine::Handle<RoomManager>(this), visit = _visit, step = std::move(step)] {
         if (self && self->_visit == visit) step();
     };
+}
+
+void RoomManager::After(float seconds, engine::Action step) {
+    StartRoutine(engine::Timer::InGameTime(seconds, InThisRoom(std::move(step))));
 }
 
 const std::string& RoomManager::Customer() const {

@@ -52,6 +52,9 @@ public:
     void CleanRoom();
     void CleanAllRoomData();
     void UpdateFpsProfile();
+    // Keeps step with the room's animations, which stand still in the background and under an ad, and runs on behind
+    // other screens. The step is dropped once the room has been left.
+    void After(float seconds, engine::Action step);
 
     // The room scene (RoomManagerLoading.cpp).
     void StoryChanged(const std::string& customer);  // refuses a customer without a chapter

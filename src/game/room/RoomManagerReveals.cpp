@@ -115,7 +115,7 @@ void RoomManager::RevealClicked(bool clicked) {
     _flow = timeline ? Flow::FinalReveal : Flow::None;
     if (!timeline) return;
     PlayRevealTimeline(*timeline);
-    engine::Timer::DelayedCall(timeline->Duration(), InThisRoom([this, clicked] { FinalRevealEnded(clicked); }), this);
+    After(timeline->Duration(), [this, clicked] { FinalRevealEnded(clicked); });
 }
 
 void RoomManager::FinalRevealEnded(bool clicked) {

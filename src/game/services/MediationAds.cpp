@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/Timer.h"
 #include "engine/scene/World.h"
 #include "game/core/GameManager.h"
 #include "game/services/GameAdsManager.h"
@@ -25,11 +26,6 @@ GameAnalyticsManager& Analytics() {
 
 void TrackRevenue(const AdNotice& notice) {
     Analytics().TrackAdRevenueAttribution(notice.revenue, notice.networkName, notice.adUnitId, notice.placement);
-}
-
-engine::Routine After(double gameSeconds, engine::Action action) {
-    co_await engine::Seconds(gameSeconds);
-    action();
 }
 
 }  // namespace
@@ -137,7 +133,7 @@ void MediationAds::RewardedNotice(const AdNotice& notice) {
 // After 2, 4, 8, 16 and 32 seconds, then every 64.
 void MediationAds::RetryLater(int& attempts, engine::Action load) {
     attempts = std::min(6, attempts + 1);
-    _host.StartRoutine(After(1 << attempts, std::move(load)));
+    _host.StartRoutine(engine::Timer::InGameTime(1 << attempts, std::move(load)));
 }
 
 }  // namespace game

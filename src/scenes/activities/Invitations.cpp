@@ -90,8 +90,8 @@ void BuildInvitations(const GameSceneParts& parts) {
          Theme::Violet,
          {-130, 70}},
     };
-    const Widget mail = Group(parts.popups, "Minigames");
-    mail.Object().MoveToFirst();  // a balloon never lies over another popup
+    const Widget mail = Group(parts.screens, "Minigames");
+    mail.Object().MoveToFirst();  // a balloon never lies over another screen or a popup
     for (const Invitation& invitation : invitations) {
         const Widget root = Group(mail, invitation.scene);
         AddBalloon(parts, root, invitation);

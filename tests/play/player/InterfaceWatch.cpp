@@ -185,6 +185,8 @@ void InterfaceWatch::Judge() {
         {"no screen, or two", 1, std::popcount(_shown & Screens) != 1},
         {"two scenes at once", 2, std::popcount(_shown & Scenes) > 1},
         {"the interface shows through a scene", 2, Shows(Footer) && Shows(Scenes & ~(Settings | Reveal | NextShow))},
+        {"the hand points at something under a popup", 2,
+         Shows(Pointer) && Shows(Popup) && !IsActive(engine::Find("Popups/Epics"))},
         {"a card is there twice", 1, HasTwinCards()},
         {"the wrong cards are listed", 1, atRest && !ShowsOnlyItsOwnCards()},
         {"the tray does not fit the room", 1, atRest && !TrayFitsTheRoom()},
