@@ -9,6 +9,8 @@
 #include "engine/base/Strings.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
+#include "game/room/RoomManager.h"
+#include "game/ui/MakeoverMenu.h"
 #include "game/ui/MenuManager.h"
 
 namespace gallery {
@@ -35,6 +37,7 @@ std::set<std::string> ScreensIn(const engine::Look& look) {
         const auto names = engine::Split(label.path, '/');
         if (names.size() < 3 || names[1] == "HeadBar" || names[1] == "Footer") continue;
         screens.insert(names[1] + " " + (names[0] == "Menus" ? names[2] : TextAt(look, "Theme/Name")));
+        if (names[2] == "Minigames") screens.insert("mail " + names[3] + " " + names[4]);
         if (IsNarration(label.path)) screens.insert(names[1] + " " + label.text);
     }
     return screens;
@@ -57,9 +60,7 @@ bool Gallery::GoOnToNextCustomer() {
     const std::string customer = State().Customer;
     _driver.Step(1.5);
     Shoot(customer + " finished");
-    if (!Tap("/Go", 3)) return false;
-    Shoot(State().Customer + " before");
-    return true;
+    return Tap("/Go", 3);
 }
 
 void Gallery::PlayUntil(const std::function<bool()>& done, double atMostSeconds) {
@@ -103,38 +104,23 @@ void Gallery::ShootOptions() {
 
 void Gallery::ShootRooms(const std::string& name) {
     Shoot(name);
-    if (State().GetMilestone() < 5) return;
-    for (const std::string room : {"Makeup", "Dressup", "Main", "Home"})
-        if (Tap("/" + room + "Button", 1.2)) Shoot(fmt::format("{} {}", name, room));
+    if (State().GetMilestone() % 2 == 0) return;
+    ShootTrayPositions(name);
+    const std::string current(game::RoomName(game::Hub().RoomManager().CurrentRoomView()));
+    for (const std::string room : {"Makeup", "Dressup", "Home", "Main"})
+        if (room != current && Tap("/" + room + "Button", 1.2)) Shoot(fmt::format("{} {}", name, room));
+    Tap("/" + current + "Button", 1.2);
+    if (!Tap("/Open", 1.5)) return;
+    Shoot(name + " group of icons");
+    Tap("/Back", 1.5);
 }
 
-void Gallery::VisitSideScreens() {
-    const auto visit = [&](const std::string& button, const char* wayOut) {
-        if (!Tap("/" + button)) return;
-        Shoot(button);
-        Tap(wayOut);
-    };
-    visit("SettingButton", "/Back");
-    for (const char* button : {"StoryButton", "EpicButton", "ShopButton"}) visit(button, "/Close");
-
-    _driver.Away(3600);
-    _driver.Step(1);
-    Shoot("offline earnings");
-    Tap("/Rewards/Claim", 3);
-
-    // These come only on a bad day, or to a tester.
-    game::MenuManager& menus = game::Hub().MenuManager();
-    const std::vector<std::pair<const char*, engine::Action>> rare{
-        {"no connection", [&] { menus.DisplayNoConnection(); }},
-        {"error", [&] { menus.DisplayError("Something went wrong."); }},
-        {"offer", [&] { menus.DisplayOfferPopup(game::OFFER_TYPE::x2, true, 120, false, 0); }},
-        {"cheat menu", [&] { menus.DisplayCheatPopup(); }}};
-    for (const auto& [name, show] : rare) {
-        show();
-        _driver.Step(1);
-        Shoot(name);
-        _driver.Back();
-        _driver.Step(1);
+void Gallery::ShootTrayPositions(const std::string& name) {
+    using enum game::RoomViewType;
+    for (const auto& [view, label] : {std::pair(Mini, " tray up"), std::pair(Full, " tray down"), std::pair(UI, "")}) {
+        game::Hub().MenuManager().makeoverMenu->UpdateRoomView(view, view != Full, 0.2f);
+        _driver.Step(1.2);
+        if (view != UI) Shoot(name + label);
     }
 }
 
@@ -153,6 +139,8 @@ void Gallery::Shoot(const std::string& name) {
     std::ranges::replace_if(
         file, [](unsigned char c) { return std::isalnum(c) == 0; }, '-');
     _driver.Shot(fmt::format("{}/{:03}-{}.png", _folder, ++_count, file));
+    for (const auto& label : _driver.Look().texts)
+        if (label.shortened) fmt::print("{:03}: \"{}\" is cut short in {}\n", _count, label.text, label.path);
 }
 
 }  // namespace gallery

@@ -20,7 +20,11 @@ private:
     void Observe();
     void ShootOptions();
     void ShootRooms(const std::string& name);
-    void Shoot(const std::string& name);
+    void ShootTrayPositions(const std::string& name);
+    void VisitMenus();
+    void VisitRarePopups();
+    void VisitHouseAds();
+    void Shoot(const std::string& name);  // and prints the texts that are cut short
     bool Tap(std::string_view pathEnd, double thenSeconds = 1);
     void PlayUntil(const std::function<bool()>& done, double atMostSeconds);
 

@@ -10,6 +10,7 @@ namespace engine {
 namespace {
 
 struct ReadModels : std::map<std::string, Model, std::less<>> {};
+struct LoadedNodes : std::map<std::string, std::vector<Handle<Object>>, std::less<>> {};
 
 }  // namespace
 
@@ -29,9 +30,23 @@ const Model& ReadModel(std::string_view path) {
 void LoadModel(std::string_view path, Object& parent) {
     const Model& model = ReadModel(path);
     for (const MaterialRef& material : model.materials) ResetMaterial(*material);
-    for (const Object* node : model.top->Children())
-        for (MeshRenderer* renderer : node->Copy(parent).GetAllBelow<MeshRenderer>())
+    std::vector<Handle<Object>> copies;
+    for (const Object* node : model.top->Children()) {
+        Object& copy = node->Copy(parent);
+        copies.emplace_back(copy);
+        for (MeshRenderer* renderer : copy.GetAllBelow<MeshRenderer>())
             if (renderer->GetMaterial()) renderer->SetMaterial(FindMaterial(renderer->GetMaterial()->name));
+    }
+    RunState<LoadedNodes>()[std::string(path)] = std::move(copies);
+}
+
+Object* LoadedNode(std::string_view path, std::string_view topNode) {
+    const auto& models = RunState<LoadedNodes>();
+    const auto found = models.find(path);
+    if (found == models.end()) return nullptr;
+    for (const Handle<Object>& node : found->second)
+        if (node && node->Name() == topNode) return node;
+    return nullptr;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Strings.h"
+#include "engine/graphics/pictures/LiveLook.h"
 #include "engine/graphics/pictures/Picture.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
@@ -17,7 +18,8 @@ constexpr float LargestSide = 2048;  // what every OpenGL ES 3 device can do
 int SteppedSide(engine::Vec2 pixels) {
     constexpr float StepsToDouble = 3;
     const float longer = std::max({16.0f, pixels.x, pixels.y});
-    return static_cast<int>(std::min(LargestSide, std::exp2(std::ceil(std::log2(longer) * StepsToDouble) / StepsToDouble)));
+    return static_cast<int>(
+        std::min(LargestSide, std::exp2(std::ceil(std::log2(longer) * StepsToDouble) / StepsToDouble)));
 }
 
 GlTexture Describe(const GlImage& image) {
@@ -33,7 +35,7 @@ Pixels Rasterise(const engine::Sprite& sprite, int side) {
 
 GlTexture TextureCache::Get(const engine::SpriteRef& sprite, engine::Vec2 pixels) {
     if (!sprite) return {};
-    const SizedSprite key(sprite, sprite->file.ends_with(".png") ? 0 : SteppedSide(pixels));
+    const SizedSprite key(engine::WithCurrentLook(sprite), sprite->file.ends_with(".png") ? 0 : SteppedSide(pixels));
     if (const GlImage* image = _sprites.Find(key)) return Describe(*image);
     if (!sprite->picture) return Describe(_sprites.Add(key, Rasterise(*sprite, key.second)));
     if (std::ranges::count(_queued, key) == 0) _queued.push_back(key);
@@ -50,7 +52,8 @@ std::optional<TextureCache::Job> TextureCache::TakeQueuedPicture() {
     const SizedSprite key = _queued.front();
     _queued.erase(_queued.begin());
     const engine::Picture& picture = *key.first->picture;
-    const engine::Vec2 size = engine::Vec2(picture.aspect, 1) / std::max(picture.aspect, 1.0f) * static_cast<float>(key.second);
+    const engine::Vec2 size =
+        engine::Vec2(picture.aspect, 1) / std::max(picture.aspect, 1.0f) * static_cast<float>(key.second);
     return Job{picture, _sprites.Add(key, glm::max(glm::ivec2(size), 1))};
 }
 

@@ -26,7 +26,7 @@ inline constexpr float SmallText = 30;
 inline constexpr float BodyText = 40;
 inline constexpr float LargeText = 52;
 inline constexpr float TitleText = 62;
-inline constexpr float SmallestText = 24;  // how far a text that does not fit shrinks
+inline constexpr float SmallestText = 28;  // how far a text that does not fit shrinks
 
 inline constexpr float Margin = 30;  // from the edge of the screen
 inline constexpr float Radius = 36;

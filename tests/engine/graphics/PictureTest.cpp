@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Model.h"
 #include "engine/graphics/pictures/Catalogue.h"
+#include "engine/graphics/pictures/LiveLook.h"
 #include "engine/graphics/pictures/Stage.h"
 #include "support/TestWorld.h"
 
@@ -35,6 +36,32 @@ TEST(Pictures, ATaskExpandsToItsOptionsWithoutTouchingTheGame) {
     EXPECT_TRUE(lips.Subject().at(0)->GetMaterial()->GetTexture("_Lips"));
     EXPECT_FALSE(FindMaterial("Skin")->GetTexture("_Lips"));
     EXPECT_FALSE(ReadModel("m/scene.json").FindMaterial("Skin")->GetTexture("_Lips"));
+}
+
+TEST(Pictures, ALivePictureFollowsTheLoadedModelAndOtherwiseKeepsItsOwnLook) {
+    test::TestWorld run(test::TestWorld::Assets::Own);
+    run.AddAsset("m/red.svg", "<svg/>");
+    run.AddAsset("m/scene.json", R"({"materials": {"Skin": {}}, "Hat": {
+        "Model_01": {"material": "Skin", "shapes": [{"ball": 1}]}, "Model_02": {"active": false, "shapes": [{"box": 1}]}}})");
+    run.AddAsset("pictures/a.json",
+                 R"({"model": "m/scene.json", "pictures": {"Her": {"live": ["Hat"], "choose": {"Hat": 2}}}})");
+    const SpriteRef sprite = LoadSprite("Her");
+    const auto shown = [&] { return Stage(*sprite->picture).Subject().at(0)->Owner().Name(); };
+    EXPECT_EQ(shown(), "Model_02");
+
+    Object& game = run.AddRoot("Game");
+    LoadModel("m/scene.json", game);
+    const SpriteRef plain = WithCurrentLook(sprite);
+    EXPECT_EQ(shown(), "Model_01");
+    EXPECT_EQ(WithCurrentLook(sprite), plain);
+
+    FindMaterial("Skin")->SetTexture("_Lips", LoadTexture("m/red.svg"));
+    EXPECT_NE(WithCurrentLook(sprite), plain);
+    EXPECT_TRUE(Stage(*sprite->picture).Subject().at(0)->GetMaterial()->GetTexture("_Lips"));
+
+    game.Destroy();
+    EXPECT_EQ(WithCurrentLook(sprite), sprite);
+    EXPECT_EQ(shown(), "Model_02");
 }
 
 TEST(Pictures, EveryShippedPictureHasItsOwnPathAndShowsSomething) {

@@ -16,8 +16,8 @@ namespace {
 
 constexpr int DeepestPreset = 16;
 constexpr auto PictureKeys = std::to_array<std::string_view>(
-    {"model", "like", "only", "hide", "show", "choose", "textures", "materials", "frames", "parameters", "time", "view",
-     "focus", "zoom", "centre", "span", "camera", "aspect", "background"});
+    {"model",      "like", "only", "live",  "hide", "show",   "choose", "textures", "materials", "frames",
+     "parameters", "time", "view", "focus", "zoom", "centre", "span",   "camera",   "aspect",    "background"});
 constexpr auto TaskKeys = std::to_array<std::string_view>({"icon", "node", "set", "options", "cover", "emoji"});
 
 std::vector<std::string> Names(const Value& list) {
@@ -29,6 +29,7 @@ std::vector<std::string> Names(const Value& list) {
 void ReadSubject(const Value& value, Picture& picture) {
     picture.model = value["model"].Text(picture.model);
     if (value["only"]) picture.only = Names(value["only"]);
+    if (value["live"]) picture.live = Names(value["live"]);
     for (const auto& node : Names(value["hide"])) {
         std::erase(picture.show, node);
         picture.hide.push_back(node);
@@ -37,10 +38,12 @@ void ReadSubject(const Value& value, Picture& picture) {
     for (const auto& [node, option] : value["choose"].Members()) picture.choices.emplace_back(node, option.Int());
     for (const auto& [node, name] : value["materials"].Members()) picture.materials.emplace_back(node, name.Text());
     for (const auto& [node, layers] : value["textures"].Members())
-        for (const auto& [name, texture] : layers.Members()) picture.textures.push_back({node, name, texture.TextureText()});
+        for (const auto& [name, texture] : layers.Members())
+            picture.textures.push_back({node, name, texture.TextureText()});
     for (const auto& [node, frames] : value["frames"].Members())
         for (const auto& [name, frame] : frames.Members()) picture.frames.push_back({node, name, frame.Int()});
-    for (const auto& [name, number] : value["parameters"].Members()) picture.parameters.emplace_back(name, number.Number());
+    for (const auto& [name, number] : value["parameters"].Members())
+        picture.parameters.emplace_back(name, number.Number());
     picture.time = value["time"].Number(picture.time);
 }
 

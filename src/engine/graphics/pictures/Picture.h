@@ -20,6 +20,7 @@ struct Picture {
 
     std::string model;
     std::vector<std::string> only;
+    std::vector<std::string> live;
     std::vector<std::string> hide;
     std::vector<std::string> show;
     std::vector<std::pair<std::string, int>> choices;

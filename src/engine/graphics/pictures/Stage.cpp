@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/graphics/Model.h"
 #include "engine/graphics/VirtualCamera.h"
+#include "engine/graphics/pictures/LiveLook.h"
 #include "engine/graphics/shapes/Geometry.h"
 #include "engine/graphics/shapes/Pose.h"
 #include "engine/scene/Assets.h"
@@ -72,10 +73,7 @@ MeshRenderer& Stage::RendererOf(const std::string& path) const {
 void Stage::Arrange() const {
     for (const Object* node : ReadModel(_picture.model).top->Children()) node->Copy(_top);
     for (const auto& path : _picture.only) Show(Node(path));
-    for (const auto& [path, option] : _picture.choices) Choose(Node(path), option);
-    for (const auto& path : _picture.hide) Node(path).SetActive(false);
-    for (const auto& path : _picture.show) Show(Node(path));
-    Dress();
+    if (!CopyCurrentLook(_picture, _top)) Dress();
     for (Animator* animator : _top.GetAllBelow<Animator>())
         for (const auto& [name, value] : _picture.parameters) animator->SetFloat(name, value);
 }
@@ -94,6 +92,9 @@ void Stage::Choose(Object& object, int option) const {
 }
 
 void Stage::Dress() const {
+    for (const auto& [path, option] : _picture.choices) Choose(Node(path), option);
+    for (const auto& path : _picture.hide) Node(path).SetActive(false);
+    for (const auto& path : _picture.show) Show(Node(path));
     for (const auto& [path, name] : _picture.materials) {
         const MaterialRef material = ReadModel(_picture.model).FindMaterial(name);
         if (!material) throw AssetError(_picture.model, fmt::format("there is no material \"{}\"", name));
