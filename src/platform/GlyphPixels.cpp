@@ -70,7 +70,8 @@ GlyphBitmap Scaled(const GlyphBitmap& glyph, float factor, float shift) {
         for (int x = 0; x < result.width; ++x) {
             const glm::vec2 source = (glm::vec2(corner + glm::ivec2(x, y)) - from) / factor;
             const glm::vec4 mean = Sum(glyph, source, source + 1 / factor) * factor * factor;
-            for (int c = 0; c < 4; ++c) PixelAt(result, x, y)[c] = static_cast<std::uint8_t>(std::min(mean[c] + 0.5f, 255.0f));
+            for (int c = 0; c < 4; ++c)
+                PixelAt(result, x, y)[c] = static_cast<std::uint8_t>(std::min(mean[c] + 0.5f, 255.0f));
         }
     }
     return result;
@@ -79,7 +80,8 @@ GlyphBitmap Scaled(const GlyphBitmap& glyph, float factor, float shift) {
 // Stamps a disc, row by row, along each run of solid pixels.
 GlyphBitmap Thickened(const GlyphBitmap& glyph, int radius) {
     if (glyph.pixels.empty()) return {};
-    GlyphBitmap result = Blank(glyph.width + 2 * radius, glyph.height + 2 * radius, glyph.left - radius, glyph.top + radius, false);
+    GlyphBitmap result =
+        Blank(glyph.width + 2 * radius, glyph.height + 2 * radius, glyph.left - radius, glyph.top + radius, false);
     for (int y = 0; y < glyph.height; ++y) {
         for (int x = 0; x < glyph.width; ++x) {
             const int begin = x;

@@ -14,7 +14,8 @@ void RegisterScenes(engine::World& world) {
     engine::SceneList& list = world.Scenes();
     list.Register("Loading", BuildLoadingScene);
     list.Register("Game", BuildGameScene);
-    for (const std::string& customer : game::DatabaseManager::BuiltInCustomers()) list.Register(customer, BuildRoomScene);
+    for (const std::string& customer : game::DatabaseManager::BuiltInCustomers())
+        list.Register(customer, BuildRoomScene);
     list.Register("Conference", BuildConferenceScene);
     list.Register("Photoshoot", BuildPhotoshootScene);
 }

@@ -49,7 +49,8 @@ void DescribeViews(CLI::App& app, Options& options) {
     engine::Picture& picture = options.views.picture;
     app.add_option("--camera", options.views.cameras, "Nodes of virtual cameras, or \"live\" for the active one");
     app.add_option("--view", options.view, "Yaw and pitch of a camera that fits the subject")->expected(2);
-    app.add_option("--turnaround", options.views.turnaround, "That many such views all round")->check(CLI::Range(1, 36));
+    app.add_option("--turnaround", options.views.turnaround, "That many such views all round")
+        ->check(CLI::Range(1, 36));
     app.add_option("--focus", picture.focus, "The nodes that fill the picture");
     app.add_option("--zoom", picture.zoom, "Above 1 goes closer")->check(CLI::PositiveNumber);
     app.add_option("--centre", options.centre, "Or the point in its middle")->expected(3);
@@ -92,7 +93,8 @@ preview::ModelViews ViewsOf(const Options& options) {
     preview::ModelViews views = options.views;
     engine::Picture& picture = views.picture;
     if (picture.model.starts_with("assets/")) picture.model = Halves(picture.model, '/').second;
-    for (const auto& text : options.choices) picture.choices.emplace_back(Halves(text, '=').first, Whole(Halves(text, '=').second));
+    for (const auto& text : options.choices)
+        picture.choices.emplace_back(Halves(text, '=').first, Whole(Halves(text, '=').second));
     for (const auto& text : options.parameters)
         picture.parameters.emplace_back(Halves(text, '=').first, Number(Halves(text, '=').second));
     for (const auto& text : options.materials) picture.materials.push_back(Halves(text, '='));

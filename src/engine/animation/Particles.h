@@ -19,13 +19,13 @@ struct ParticleSettings {
     Vec2 life{0.6f, 0.9f};
     Vec2 speed{200, 400};
     Vec2 size{30, 50};
-    Vec3 area{0};             // half the size of the box in which they are born
-    float direction = 90;     // degrees from +x towards +y
-    float spread = 360;       // the width of the fan around that direction
-    float gravity = 0;        // downwards
-    float drag = 0;           // the share of speed lost in a second
-    float spin = 0;           // up to this many degrees a second, either way
-    float endScale = 1;       // of the size, at the end of a life
+    Vec3 area{0};          // half the size of the box in which they are born
+    float direction = 90;  // degrees from +x towards +y
+    float spread = 360;    // the width of the fan around that direction
+    float gravity = 0;     // downwards
+    float drag = 0;        // the share of speed lost in a second
+    float spin = 0;        // up to this many degrees a second, either way
+    float endScale = 1;    // of the size, at the end of a life
     bool playOnActivation = true;
 };
 

@@ -29,7 +29,8 @@ const std::vector<Handle<Canvas>>& Canvas::Running() {
 void Canvas::Activated() {
     auto& list = RunState<RunningCanvases>().list;
     std::erase_if(list, [this](const Canvas* canvas) { return !canvas || canvas == this; });
-    list.insert(std::ranges::find_if(list, [this](const Canvas* other) { return other->_sortOrder > _sortOrder; }), this);
+    list.insert(std::ranges::find_if(list, [this](const Canvas* other) { return other->_sortOrder > _sortOrder; }),
+                this);
 }
 
 void Canvas::InputStep() {

@@ -47,7 +47,8 @@ int CountCornersVisibleFrom(const Rect& rectangle, const Camera* camera, float o
 }
 
 bool IsFullyVisibleFrom(const Rect& rectangle, const Camera* camera, float offsetWidth, float offsetHeight) {
-    return rectangle.Owner().ActiveInScene() && CountCornersVisibleFrom(rectangle, camera, offsetWidth, offsetHeight) == 4;
+    return rectangle.Owner().ActiveInScene() &&
+           CountCornersVisibleFrom(rectangle, camera, offsetWidth, offsetHeight) == 4;
 }
 
 bool IsVisibleFrom(const Rect& rectangle, const Camera* camera) {

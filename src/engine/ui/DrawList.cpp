@@ -27,7 +27,8 @@ void CollectDrawList(std::vector<DrawItem>& items) {
         for (const auto& component : visit.object->Components()) {
             if (component.get() == visit.rect || !component->IsRunning()) continue;
             if (const auto* image = dynamic_cast<const Image*>(component.get())) {
-                if (seen || image->shape == Image::Shape::Surround) items.push_back({image, visit.frame, visit.clip, visit.alpha});
+                if (seen || image->shape == Image::Shape::Surround)
+                    items.push_back({image, visit.frame, visit.clip, visit.alpha});
             } else if (const auto* text = dynamic_cast<const Text*>(component.get())) {
                 if (seen && !text->GetText().empty()) items.push_back({text, visit.frame, visit.clip, visit.alpha});
             } else if (const auto* particles = dynamic_cast<const Particles*>(component.get())) {

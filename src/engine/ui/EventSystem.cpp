@@ -132,7 +132,8 @@ void EventSystem::Release(int pointerId, bool mayClick) {
     const Finger finger = *held;
     std::erase_if(_fingers, [&](const Finger& one) { return one.event.pointerId == pointerId; });
 
-    const bool clicks = mayClick && finger.pressed && !finger.dragged && PressTakerAt(finger.event.position) == finger.pressed;
+    const bool clicks =
+        mayClick && finger.pressed && !finger.dragged && PressTakerAt(finger.event.position) == finger.pressed;
     Tell(finger.pressed, &PressHandler::OnPointerUp, finger.event);
     if (clicks) Tell(finger.pressed, &PressHandler::OnPointerClick, finger.event);
     Tell(finger.dragged, &DragHandler::OnEndDrag, finger.event);

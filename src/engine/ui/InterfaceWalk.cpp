@@ -8,7 +8,8 @@ namespace engine {
 namespace {
 
 void Squash(Rect::Frame& frame, float factor) {
-    if (factor != 1) frame.toWorld = frame.toWorld * Affine{{factor, 0}, {0, factor}, frame.box.Centre() * (1 - factor)};
+    if (factor != 1)
+        frame.toWorld = frame.toWorld * Affine{{factor, 0}, {0, factor}, frame.box.Centre() * (1 - factor)};
 }
 
 void Walk(Object& object, Visit visit, WalkPurpose purpose, const std::function<void(const Visit&)>& visitor) {

@@ -22,7 +22,8 @@ void AddControls(const HitMap& map, const HitMap::Area& area, std::vector<Look::
         controls.push_back({object, object.Path(), kind, area.ShownBox(), at, enabled});
     };
     if (const auto at = map.PointToPress(area)) {
-        const auto* handler = FindHandler<PressHandler>(object, [&](const PressHandler& one) { return one.TakesPress(*at); });
+        const auto* handler =
+            FindHandler<PressHandler>(object, [&](const PressHandler& one) { return one.TakesPress(*at); });
         add(handler->Kind(), *at, handler->IsInteractable());
     }
     if (const auto* scroll = object.Get<ScrollView>())

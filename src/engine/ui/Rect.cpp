@@ -8,7 +8,8 @@ namespace {
 
 // A key may give the angle alone, or as the roll of three angles.
 Channel AngleChannel(float& field) {
-    return {[&field] { return Vec4(0, 0, field, 0); }, [&field](Vec4 value) { field = value.z != 0 ? value.z : value.x; }};
+    return {[&field] { return Vec4(0, 0, field, 0); },
+            [&field](Vec4 value) { field = value.z != 0 ? value.z : value.x; }};
 }
 
 Vec2 ParentSize(const Rect& rect) {

@@ -22,7 +22,8 @@ Vec2 Text::PreferredSize(float maxWidth) const {
 }
 
 const TextLayout& Text::Refresh(Cached& cached, Vec2 box) const {
-    if (cached.box != box || cached.style != style) cached = {LayOutText(TheDevice().fonts, _text, style, box), style, box};
+    if (cached.box != box || cached.style != style)
+        cached = {LayOutText(TheDevice().fonts, _text, style, box), style, box};
     return cached.layout;
 }
 

@@ -26,7 +26,8 @@ bool IsModifier(char32_t c) {
 bool Continues(const std::u32string& glyph, char32_t next) {
     constexpr size_t LongestSequence = 12;
     if (glyph.size() >= LongestSequence || glyph[0] <= U' ' || next <= U' ') return false;
-    return IsModifier(next) || glyph.back() == Joiner || (glyph.size() == 1 && IsFlagLetter(glyph[0]) && IsFlagLetter(next));
+    return IsModifier(next) || glyph.back() == Joiner ||
+           (glyph.size() == 1 && IsFlagLetter(glyph[0]) && IsFlagLetter(next));
 }
 
 // Lengths are in ems from here on.
@@ -116,11 +117,13 @@ float ShareOf(Alignment alignment) {
     return static_cast<float>(alignment) / 2;
 }
 
-void Place(Fonts& fonts, const Cells& cells, std::vector<Line> lines, const TextStyle& style, Vec2 box, TextLayout& out) {
+void Place(Fonts& fonts, const Cells& cells, std::vector<Line> lines, const TextStyle& style, Vec2 box,
+           TextLayout& out) {
     const size_t shown = std::min(lines.size(), LinesThatFit(box.y));
     const float height = static_cast<float>(shown) * Fonts::LineHeight;
     const float spare = box.y - height;
-    Vec2 pen(0, box.y - spare * (spare < 0 ? 0.5f : ShareOf(style.verticalAlign)) + (Fonts::LineHeight - Fonts::CapHeight) / 2);
+    Vec2 pen(0, box.y - spare * (spare < 0 ? 0.5f : ShareOf(style.verticalAlign)) +
+                    (Fonts::LineHeight - Fonts::CapHeight) / 2);
     for (size_t i = 0; i < shown; ++i) {
         Line& line = lines[i];
         const bool cut = line.width > box.x + Slack || (i + 1 == shown && shown < lines.size());

@@ -31,7 +31,8 @@ std::vector<ExchangeItemSet> ReadPackages(const engine::Json& entries) {
 }  // namespace
 
 void ExchangeDatabase::RemoteConfigUpdate(bool isOnline) {
-    const auto products = engine::Json::Parse(Hub().GameConfigManager().GetValueString("config_product", BuiltInProducts));
+    const auto products =
+        engine::Json::Parse(Hub().GameConfigManager().GetValueString("config_product", BuiltInProducts));
     if (products.Has("exchange")) _packages = ReadPackages(products["exchange"]);
     Hub().GameEventManager().RemoteConfigUpdate(isOnline);
 }

@@ -15,7 +15,8 @@ Box ChangedArea::EndFrame() {
     _now.clear();
 
     Box around = Nothing;
-    for (const Thing& thing : changed) around = {glm::min(around.min, thing.area.min), glm::max(around.max, thing.area.max)};
+    for (const Thing& thing : changed)
+        around = {glm::min(around.min, thing.area.min), glm::max(around.max, thing.area.max)};
     return around;
 }
 
@@ -31,7 +32,8 @@ Box AreaOf(const engine::Bounds& bounds, const engine::Mat4& toClip) {
             ++cornersBehind;
     }
     if (cornersBehind > 0) return cornersBehind < 8 ? ChangedArea::Whole : ChangedArea::Nothing;
-    const Box area{glm::max(engine::Vec2(seen.min) - ChangedArea::OutlineReach, -1.0f), glm::min(engine::Vec2(seen.max) + ChangedArea::OutlineReach, 1.0f)};
+    const Box area{glm::max(engine::Vec2(seen.min) - ChangedArea::OutlineReach, -1.0f),
+                   glm::min(engine::Vec2(seen.max) + ChangedArea::OutlineReach, 1.0f)};
     return area.min.x < area.max.x && area.min.y < area.max.y ? area : ChangedArea::Nothing;
 }
 

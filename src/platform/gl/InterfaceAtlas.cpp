@@ -23,7 +23,9 @@ GlyphBitmap DrawCorner(int radius, int thickness) {
     for (int y = side - 1; y >= 0; --y) {
         for (int x = 0; x < side; ++x) {
             const float distance = glm::length(Vec2(x, y) - 0.5f);
-            const auto within = [&](int edge) { return std::clamp(static_cast<float>(edge) - distance + 0.5f, 0.0f, 1.0f); };
+            const auto within = [&](int edge) {
+                return std::clamp(static_cast<float>(edge) - distance + 0.5f, 0.0f, 1.0f);
+            };
             float coverage = within(radius);
             if (thickness > 0) coverage -= within(radius - thickness);
             if (thickness == InterfaceAtlas::Outside) coverage = 1 - coverage;
@@ -53,7 +55,8 @@ const InterfaceAtlas::Entry& InterfaceAtlas::Glyph(engine::Fonts& fonts, const s
         return known->second;
     GlyphBitmap bitmap = fonts.Rasterise(glyph, static_cast<float>(size));
     if (outline > 0) bitmap = Thickened(bitmap, outline);
-    return _glyphs[{size, shift, outline, glyph}] = Store(Scaled(bitmap, 1.0f / Subpixels, static_cast<float>(shift) / Subpixels));
+    return _glyphs[{size, shift, outline, glyph}] =
+               Store(Scaled(bitmap, 1.0f / Subpixels, static_cast<float>(shift) / Subpixels));
 }
 
 const InterfaceAtlas::Entry& InterfaceAtlas::Icon(engine::Fonts& fonts, std::string_view emoji, int pixels) {

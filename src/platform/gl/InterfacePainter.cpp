@@ -41,7 +41,8 @@ void CutToFill(Brush& brush, const Image& image) {
     const int axis = image.fillMethod == Image::FillMethod::Vertical ? 1 : 0;
     const Vec2 size = brush.shape.Size();
     // A bar keeps its round end once it is long enough to have one.
-    const bool isBar = image.shape == Image::Shape::Box && size[axis] > 2 * size[1 - axis] && size[axis] * fill >= size[1 - axis];
+    const bool isBar =
+        image.shape == Image::Shape::Box && size[axis] > 2 * size[1 - axis] && size[axis] * fill >= size[1 - axis];
     (isBar ? brush.shape : brush.keep).max[axis] = brush.shape.min[axis] + size[axis] * fill;
 }
 
@@ -76,11 +77,13 @@ void InterfacePainter::Add(const Image* image, const engine::DrawItem& item) {
 
 void InterfacePainter::Add(const engine::ParticleSprite& particle, const engine::DrawItem& item) {
     constexpr float ParticleUnits = 96;  // one picture serves all sizes
-    AddSprite(BrushFor(item, particle.color), particle.sprite, Image::Fit::Contain, Vec2(ParticleUnits * _pixelsPerUnit));
+    AddSprite(BrushFor(item, particle.color), particle.sprite, Image::Fit::Contain,
+              Vec2(ParticleUnits * _pixelsPerUnit));
 }
 
 void InterfacePainter::Add(const engine::Text* text, const engine::DrawItem& item) {
-    if (text->outline > 0) AddGlyphs(*text, item, text->outlineColor * Color(1, 1, 1, text->GetColor().a), text->outline);
+    if (text->outline > 0)
+        AddGlyphs(*text, item, text->outlineColor * Color(1, 1, 1, text->GetColor().a), text->outline);
     AddGlyphs(*text, item, text->GetColor(), 0);
 }
 
@@ -88,7 +91,8 @@ void InterfacePainter::Add(const engine::Text* text, const engine::DrawItem& ite
 void InterfacePainter::AddGlyphs(const engine::Text& text, const engine::DrawItem& item, Color color, float outline) {
     constexpr int Subpixels = InterfaceAtlas::Subpixels;
     const engine::Affine& toWorld = item.frame.toWorld;
-    const bool atRest = toWorld.IsUpright() && glm::distance(Vec2(toWorld.x.x, toWorld.y.y), Vec2(_pixelsPerUnit)) < 1e-4f;
+    const bool atRest =
+        toWorld.IsUpright() && glm::distance(Vec2(toWorld.x.x, toWorld.y.y), Vec2(_pixelsPerUnit)) < 1e-4f;
     const float detail = _pixelsPerUnit * (toWorld.Scale().y > 1.4f * _pixelsPerUnit ? 2.0f : 1.0f);
     const engine::TextLayout& layout = text.LayoutIn(item.frame.box.Size());
     const int size = Round(layout.size * detail * Subpixels);
@@ -104,7 +108,8 @@ void InterfacePainter::AddGlyphs(const engine::Text& text, const engine::DrawIte
         const int shift = atRest ? static_cast<int>(glm::fract(pen.x) * Subpixels) : 0;
         if (atRest) pen = {std::floor(pen.x), std::round(pen.y)};
         const auto& glyph = _atlas.Glyph(engine::TheDevice().fonts, placed.glyph, size, shift, thickness);
-        _batch.Add(glyph.coloured ? emoji : letters, {pen + glyph.box.min, pen + glyph.box.max}, _atlas.Texture(), glyph.uv);
+        _batch.Add(glyph.coloured ? emoji : letters, {pen + glyph.box.min, pen + glyph.box.max}, _atlas.Texture(),
+                   glyph.uv);
     }
 }
 
@@ -144,7 +149,8 @@ void InterfacePainter::AddBox(Brush brush, const engine::BoxStyle& style, float 
     AddRounded(brush, engine::Grown(face, -hidden), radius - hidden, 0);
     if (style.border <= 0) return;
     brush.top = brush.bottom = style.borderColor * Color(1, 1, 1, alpha);
-    AddRounded(brush, face, std::max(radius, style.border + 2 / _pixelsPerUnit), std::max(Round(style.border * _pixelsPerUnit), 1));
+    AddRounded(brush, face, std::max(radius, style.border + 2 / _pixelsPerUnit),
+               std::max(Round(style.border * _pixelsPerUnit), 1));
 }
 
 void InterfacePainter::AddSurround(const Brush& brush, float radius) {

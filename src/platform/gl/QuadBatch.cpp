@@ -109,7 +109,8 @@ void QuadBatch::Add(const Brush& brush, const Box& quad, unsigned texture, const
         std::array<Vertex, 8> corners;
         for (size_t i = 0; i < part.count; ++i) {
             const Vec2 point = part.points[i];
-            corners[i] = {brush.toScreen(point), glm::mix(uv.min, uv.max, (point - quad.min) / quad.Size()), ColorAt(brush, point.y)};
+            corners[i] = {brush.toScreen(point), glm::mix(uv.min, uv.max, (point - quad.min) / quad.Size()),
+                          ColorAt(brush, point.y)};
             if (i >= 2) _vertices.insert(_vertices.end(), {corners[0], corners[i - 1], corners[i]});
         }
     }
@@ -128,7 +129,8 @@ void QuadBatch::Draw(Vec2 screenSize, const Viewport& viewport) {
     if (_vertices.empty()) return;
     glBindVertexArray(_vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, _buffer);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_vertices.size() * sizeof(Vertex)), _vertices.data(),
+                 GL_STREAM_DRAW);
     for (const Shader* shader : {&_textured, &_flat}) {
         shader->Use();
         glUniform2f(shader->Uniform("screen"), screenSize.x, screenSize.y);
@@ -138,7 +140,8 @@ void QuadBatch::Draw(Vec2 screenSize, const Viewport& viewport) {
     glEnable(GL_SCISSOR_TEST);
     const Vec2 zoom = Vec2(viewport.width, viewport.height) / screenSize;
     for (size_t i = 0; i < _runs.size(); ++i)
-        DrawRun(_runs[i], i + 1 < _runs.size() ? _runs[i + 1].first : static_cast<int>(_vertices.size()), zoom, viewport);
+        DrawRun(_runs[i], i + 1 < _runs.size() ? _runs[i + 1].first : static_cast<int>(_vertices.size()), zoom,
+                viewport);
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
     glBindVertexArray(0);

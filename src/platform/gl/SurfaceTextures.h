@@ -13,7 +13,7 @@ namespace platform {
 class SurfaceTextures {
 public:
     struct Binding {
-        unsigned texture = 0;                  // 0 for a surface that has only its colours
+        unsigned texture = 0;                     // 0 for a surface that has only its colours
         engine::Vec4 scaleAndOffset{1, 1, 0, 0};  // from the mesh's coordinates to the texture's
     };
 

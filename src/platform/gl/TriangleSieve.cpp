@@ -10,7 +10,15 @@ using engine::Vec2;
 using engine::Vec3;
 
 // A triangle is dropped when all its corners share one of these.
-enum Flag : unsigned { Left = 1, Right = 2, Below = 4, Above = 8, BehindCamera = 16, FacesCamera = 32, DeepBehind = 64 };
+enum Flag : unsigned {
+    Left = 1,
+    Right = 2,
+    Below = 4,
+    Above = 8,
+    BehindCamera = 16,
+    FacesCamera = 32,
+    DeepBehind = 64
+};
 constexpr unsigned OutOfSight = Left | Right | Below | Above | BehindCamera;
 
 constexpr float ClearlyFacing = 0.15f;
@@ -29,11 +37,11 @@ void TriangleSieve::Look(const Mesh& mesh, std::span<const Mesh::Point> points, 
     for (size_t at = 0; at < points.size(); ++at) {
         const engine::Vec4 clip = toClip * engine::Vec4(points[at].position, 1);
         const float facing = glm::dot(points[at].normal, glm::normalize(eye - points[at].position));
-        _corners[at] = {Vec2(clip) / clip.w,
-                        (clip.x < low.x * clip.w) * Left | (clip.x > high.x * clip.w) * Right |
-                            (clip.y < low.y * clip.w) * Below | (clip.y > high.y * clip.w) * Above |
-                            (clip.w <= 0) * BehindCamera | (facing > ClearlyFacing) * FacesCamera |
-                            (facing < -mesh.outlineDepths[at]) * DeepBehind};
+        _corners[at] = {Vec2(clip) / clip.w, (clip.x < low.x * clip.w) * Left | (clip.x > high.x * clip.w) * Right |
+                                                 (clip.y < low.y * clip.w) * Below |
+                                                 (clip.y > high.y * clip.w) * Above | (clip.w <= 0) * BehindCamera |
+                                                 (facing > ClearlyFacing) * FacesCamera |
+                                                 (facing < -mesh.outlineDepths[at]) * DeepBehind};
     }
 }
 
@@ -54,12 +62,14 @@ void TriangleSieve::PickSurface(const Mesh::Batch& batch, std::vector<unsigned>&
         if (a.flags & b.flags & c.flags & OutOfSight) return false;
         const Vec2 one = b.onScreen - a.onScreen;
         const Vec2 other = c.onScreen - a.onScreen;
-        return (one.x * other.y - one.y * other.x) * _winding > 0 || ((a.flags | b.flags | c.flags) & BehindCamera) != 0;
+        return (one.x * other.y - one.y * other.x) * _winding > 0 ||
+               ((a.flags | b.flags | c.flags) & BehindCamera) != 0;
     });
 }
 
 void TriangleSieve::PickOutline(std::vector<unsigned>& picked) const {
-    Pick(_mesh->outline, picked, [](const Corner& a, const Corner& b, const Corner& c) { return (a.flags & b.flags & c.flags) == 0; });
+    Pick(_mesh->outline, picked,
+         [](const Corner& a, const Corner& b, const Corner& c) { return (a.flags & b.flags & c.flags) == 0; });
 }
 
 }  // namespace platform

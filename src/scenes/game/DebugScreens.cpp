@@ -14,7 +14,9 @@ void AddCheatButtons(Widget grid, Cheats& menu) {
     const auto button = [&](std::string name, std::string text, engine::Color color) {
         return TextButton(grid, std::move(name), std::move(text), color, 34);
     };
-    button("AddMoney", "Add money / Go to C#", Theme::Green).OnClick(menu, [&menu] { menu.AddMoney(*menu.m_inputField); });
+    button("AddMoney", "Add money / Go to C#", Theme::Green).OnClick(menu, [&menu] {
+        menu.AddMoney(*menu.m_inputField);
+    });
     button("AddGem", "Add gems", Theme::Green).OnClick(menu, [&menu] { menu.AddGem(menu.m_inputField->GetText()); });
     button("AddMaxMoney", "Max money", Theme::Green).OnClick(menu, &Cheats::AddMaxMoney);
     button("ResetMoney", "No money", Theme::Green).OnClick(menu, &Cheats::ResetMoney);

@@ -24,16 +24,46 @@ struct Advert {
 };
 
 constexpr std::array<Advert, 5> Adverts{{
-    {"Llama Lengths", "The shampoo for hair that spits at humidity.", "Llama not included. Llama has plans.", "I want the fluff",
-     "🦙", {"🧴", "✨", "💧", "🌸"}, 0xa98bf5, 0x6f4fd0},
-    {"Sock Reunited", "We find the other one. No questions asked.", "Over two million pairs back together.", "Find my sock",
-     "🧦", {"🔍", "💕", "🧺", "🎉"}, 0x5cc4f7, 0x2f7fd6},
-    {"Sloth Express", "Parcels, delivered with love. Eventually.", "Order today for the spring after next.", "No rush",
-     "🦥", {"📦", "🌿", "💤", "⏰"}, 0x4fd39a, 0x1f9470},
-    {"Café Catpuccino", "Every cup knocked off the table by hand.", "Well, by paw.", "Save me a seat",
-     "🐱", {"☕", "🥐", "🐾", "🍰"}, 0xffa763, 0xe5603f},
-    {"Flamingo Fit", "Half the legs, twice the poise.", "The other leg is a separate course.", "Strike a pose",
-     "🦩", {"🎵", "👟", "💪", "🌴"}, 0xff8fb8, 0xd93f7e},
+    {"Llama Lengths",
+     "The shampoo for hair that spits at humidity.",
+     "Llama not included. Llama has plans.",
+     "I want the fluff",
+     "🦙",
+     {"🧴", "✨", "💧", "🌸"},
+     0xa98bf5,
+     0x6f4fd0},
+    {"Sock Reunited",
+     "We find the other one. No questions asked.",
+     "Over two million pairs back together.",
+     "Find my sock",
+     "🧦",
+     {"🔍", "💕", "🧺", "🎉"},
+     0x5cc4f7,
+     0x2f7fd6},
+    {"Sloth Express",
+     "Parcels, delivered with love. Eventually.",
+     "Order today for the spring after next.",
+     "No rush",
+     "🦥",
+     {"📦", "🌿", "💤", "⏰"},
+     0x4fd39a,
+     0x1f9470},
+    {"Café Catpuccino",
+     "Every cup knocked off the table by hand.",
+     "Well, by paw.",
+     "Save me a seat",
+     "🐱",
+     {"☕", "🥐", "🐾", "🍰"},
+     0xffa763,
+     0xe5603f},
+    {"Flamingo Fit",
+     "Half the legs, twice the poise.",
+     "The other leg is a separate course.",
+     "Strike a pose",
+     "🦩",
+     {"🎵", "👟", "💪", "🌴"},
+     0xff8fb8,
+     0xd93f7e},
 }};
 
 // Mirrors the ad service's screen, frame by frame.
@@ -107,7 +137,8 @@ Widget AddAdvert(Widget screen, const Advert& advert, HouseAdView& view) {
 void AddDebugger(Widget screen, HouseAdView& view) {
     const Widget page = Blocker(screen, "Debugger", Theme::Ink).Hidden();
     Label(page, "Title", "Ad debugger", Theme::TitleText, Theme::White).Top(40, 110, 60).AlignLeft();
-    view.m_report = Label(page, "Report", "", Theme::BodyText, Theme::White).Fill(60, 200, 60, 60).AlignLeft().AlignTop();
+    view.m_report =
+        Label(page, "Report", "", Theme::BodyText, Theme::White).Fill(60, 200, 60, 60).AlignLeft().AlignTop();
     view.m_debugger = page;
 }
 

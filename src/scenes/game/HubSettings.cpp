@@ -12,9 +12,10 @@ namespace {
 
 void SetUpSound(game::GameSoundManager& sound) {
     sound.musicControl = {"room"};
-    for (const char* clip : {"tap", "buy", "coin", "gem", "task_done", "milestone", "reveal", "shutter", "applause_bad",
-                             "applause_medium", "applause_good", "popup", "deny", "mail", "page", "correct", "wrong",
-                             "swish", "scrub", "sparkle"})
+    for (const char* clip : {"tap",           "buy",    "coin",    "gem",          "task_done",
+                             "milestone",     "reveal", "shutter", "applause_bad", "applause_medium",
+                             "applause_good", "popup",  "deny",    "mail",         "page",
+                             "correct",       "wrong",  "swish",   "scrub",        "sparkle"})
         sound.sfxControl.push_back({clip});
 }
 

@@ -60,8 +60,7 @@ engine::ClipRef IdleMotion(const std::string& name, float seconds) {
 }
 
 void AddEntrance(engine::Clip& clip, Widget widget, const std::string& entrance, float start) {
-    static const std::map<std::string, Vec2> Slides = {
-        {"left", {-300, 0}}, {"right", {300, 0}}, {"bottom", {0, -300}}};
+    static const std::map<std::string, Vec2> Slides = {{"left", {-300, 0}}, {"right", {300, 0}}, {"bottom", {0, -300}}};
     const std::string& node = widget.Object().Name();
     const float end = start + EntranceSeconds;
     widget.Get<engine::CanvasGroup>().alpha = Unseen;

@@ -55,7 +55,10 @@ ClipRef Bob(float height, float seconds, const std::string& node) {
 }
 
 ClipRef Wiggle(const std::string& node) {
-    return Loop("Wiggle", {node, "turn", {{0, 0.0f}, {0.1f, 11.0f}, {0.24f, -10.0f}, {0.38f, 7.0f}, {0.5f, -4.0f}, {0.6f, 0.0f}, {2, 0.0f}}});
+    return Loop("Wiggle",
+                {node,
+                 "turn",
+                 {{0, 0.0f}, {0.1f, 11.0f}, {0.24f, -10.0f}, {0.38f, 7.0f}, {0.5f, -4.0f}, {0.6f, 0.0f}, {2, 0.0f}}});
 }
 
 ClipRef Spin(float seconds, const std::string& node) {

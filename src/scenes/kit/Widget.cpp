@@ -231,7 +231,8 @@ Widget Widget::Playing(engine::ClipRef clip) const {
 // The entrance plays on any activation, or a widget that had faded out would come back unseen.
 Widget Widget::ShowsWith(engine::ClipRef in, engine::ClipRef out, engine::ClipRef idle) const {
     using enum engine::EVENT_ANIMATION;
-    Get<engine::AnimationHandler>().m_animationData = {{FADEIN, in}, {FADEOUT, std::move(out)}, {IDLE, std::move(idle)}};
+    Get<engine::AnimationHandler>().m_animationData = {
+        {FADEIN, in}, {FADEOUT, std::move(out)}, {IDLE, std::move(idle)}};
     return Playing(std::move(in));
 }
 

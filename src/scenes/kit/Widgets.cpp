@@ -30,7 +30,8 @@ Widget Scroller(Widget parent, std::string name, bool vertical) {
     const Widget view = Group(parent, std::move(name));
     auto& scroll = view.Add<engine::ScrollRectSingleTouch>();
     scroll.vertical = vertical;
-    scroll.content = (vertical ? Group(view, "Content").Height(0).Pivot(0.5f, 1) : Group(view, "Content").Width(0).Pivot(0, 0.5f));
+    scroll.content =
+        (vertical ? Group(view, "Content").Height(0).Pivot(0.5f, 1) : Group(view, "Content").Width(0).Pivot(0, 0.5f));
     return view;
 }
 
@@ -141,7 +142,8 @@ Widget IconButton(Widget parent, std::string name, std::string_view picture, Col
     return button;
 }
 
-Widget IconTextButton(Widget parent, std::string name, std::string_view picture, std::string text, Color color, float size) {
+Widget IconTextButton(Widget parent, std::string name, std::string_view picture, std::string text, Color color,
+                      float size) {
     const Widget button = PlainButton(parent, std::move(name), color);
     const float icon = size * 1.25f;
     Picture(button, "Icon", picture).MidLeft(20, icon, icon).Shift(0, Theme::Edge / 2);

@@ -27,10 +27,17 @@ constexpr std::array<Trinket, 6> Trinkets{{
 void AddMirror(Widget screen) {
     const Widget stage = Group(screen, "Stage").Centre(0, 0).Shift(0, 10);
     Sunburst(stage, "Rays", engine::Rgb(0xffffff, 0.55f)).Centre(1700, 1700);
-    Picture(stage, "Mirror", "Sprites/Title/Mirror").Centre(640, 960).Shift(0, -90).Rotate(-5).Playing(Clips::Bob(10, 2.4f));
+    Picture(stage, "Mirror", "Sprites/Title/Mirror")
+        .Centre(640, 960)
+        .Shift(0, -90)
+        .Rotate(-5)
+        .Playing(Clips::Bob(10, 2.4f));
     for (const Trinket& trinket : Trinkets) {
-        const Widget bubble = Disc(stage, "Trinket", Theme::White).Centre(160, 160).Shift(trinket.place.x, trinket.place.y);
-        Picture(bubble.Playing(Clips::Bob(16, trinket.bobSeconds)), "Icon", trinket.emoji).Fill(28).Rotate(trinket.tilt);
+        const Widget bubble =
+            Disc(stage, "Trinket", Theme::White).Centre(160, 160).Shift(trinket.place.x, trinket.place.y);
+        Picture(bubble.Playing(Clips::Bob(16, trinket.bobSeconds)), "Icon", trinket.emoji)
+            .Fill(28)
+            .Rotate(trinket.tilt);
     }
     Emitter(stage, "Twinkle", Effects::Twinkle({980, 1300}));
 }

@@ -26,7 +26,9 @@ struct ModelTest : testing::Test, test::TestWorld {
         return root;
     }
 
-    static const Mesh& MeshOf(const Object& object) { return object.GetBelow<MeshRenderer>()->GetGeometry()->GetMesh(); }
+    static const Mesh& MeshOf(const Object& object) {
+        return object.GetBelow<MeshRenderer>()->GetGeometry()->GetMesh();
+    }
 
     static Bounds PosedBounds(const Object& object) {
         Pose pose;
@@ -102,7 +104,8 @@ TEST_F(ModelTest, MistakesNameTheFileAndTheNode) {
     };
     for (const auto& [node, problem] : cases) {
         const std::string json = R"({"palette": {"loop": "loop*0.5"},
-            "pieces": {"again": {"use": "again"}, "dot": [{"ball": 1}]}, "Room/Lamp": )" + node + "}";
+            "pieces": {"again": {"use": "again"}, "dot": [{"ball": 1}]}, "Room/Lamp": )" +
+                                 node + "}";
         EXPECT_THAT([&] { Load(json); },
                     ThrowsMessage<AssetError>(AllOf(HasSubstr(".json, node Room/Lamp"), HasSubstr(problem))));
     }

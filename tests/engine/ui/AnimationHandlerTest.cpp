@@ -1,10 +1,10 @@
 #include "engine/ui/AnimationHandler.h"
 
+#include "InterfaceTest.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/ui/AnimationTriggerEvent.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/SceneObjectExtensions.h"
-#include "InterfaceTest.h"
 
 namespace engine {
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/ui/Layout.h"
 
+#include "InterfaceTest.h"
 #include "engine/device/Fonts.h"
 #include "engine/ui/CanvasExtensions.h"
 #include "engine/ui/Text.h"
-#include "InterfaceTest.h"
 
 namespace engine {
 namespace {
@@ -108,7 +108,8 @@ TEST_F(LayoutTest, ATextWrapsThenShrinksThenIsCutShortAndNeverLeavesItsBox) {
         EXPECT_EQ(layout.shortened, c.shortened);
         for (const PlacedGlyph& placed : layout.glyphs) {
             const Vec2 far = placed.pen + Vec2(TheDevice().fonts.Advance(placed.glyph), Fonts::CapHeight) * layout.size;
-            EXPECT_TRUE(Grown({{0, 0}, c.box}, 0.5f).Contains(placed.pen) && Grown({{0, 0}, c.box}, 0.5f).Contains(far));
+            EXPECT_TRUE(Grown({{0, 0}, c.box}, 0.5f).Contains(placed.pen) &&
+                        Grown({{0, 0}, c.box}, 0.5f).Contains(far));
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "InterfaceTest.h"
 #include "engine/device/Display.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -7,7 +8,6 @@
 #include "engine/ui/Look.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
-#include "InterfaceTest.h"
 
 namespace engine {
 namespace {

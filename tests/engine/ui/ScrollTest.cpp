@@ -1,5 +1,5 @@
-#include "engine/ui/SnapCarousel.h"
 #include "InterfaceTest.h"
+#include "engine/ui/SnapCarousel.h"
 
 namespace engine {
 namespace {

@@ -33,7 +33,8 @@ void Definitions::Import(const std::string& path) {
     const Value file(File(path).Raw(), nullptr);
     if (!file.IsTable()) throw AssetError(path, "a model is a table");
     for (const Value& import : file["import"].Items()) Import(import.Text());
-    for (const auto& [key, table] : {std::pair("palette", &_palette), {"pieces", &_pieces}, {"materials", &_materials}}) {
+    for (const auto& [key, table] :
+         {std::pair("palette", &_palette), {"pieces", &_pieces}, {"materials", &_materials}}) {
         const Value section = file[key];
         if (!section) continue;
         if (!section.IsTable()) throw AssetError(path, fmt::format("\"{}\" must be a table", key));
@@ -78,7 +79,8 @@ MaterialRef Definitions::ReadMaterial(const std::string& name, const Value& valu
         const Vec2 size = material->front->Size();
         if (front.Size() != 4 || size.x <= 0 || size.y <= 0) front.Fail("[left, bottom, right, top]");
     }
-    for (const auto& [property, texture] : value["layers"].Members()) material->SetTexture(property, ReadTexture(texture));
+    for (const auto& [property, texture] : value["layers"].Members())
+        material->SetTexture(property, ReadTexture(texture));
     return material;
 }
 
@@ -100,7 +102,8 @@ void Definitions::ForEachPiece(const Value& user, const std::function<void(const
             if (!params.IsTable()) params.Fail("a table of parameters");
             for (const auto& [param, fallback] : params.Raw().get_ref<const nlohmann::ordered_json::object_t&>()) {
                 const auto* given = RawMember(with, param);
-                scope = &scopes.emplace_back(Scope{scope, param, given ? given : &fallback, given ? with.GetScope() : scope});
+                scope = &scopes.emplace_back(
+                    Scope{scope, param, given ? given : &fallback, given ? with.GetScope() : scope});
                 unused.erase(param);
             }
         }

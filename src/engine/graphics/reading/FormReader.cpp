@@ -36,7 +36,8 @@ Lathe WithPleatsAndArc(Lathe lathe, const Value& shape) {
 }
 
 Form ReadLathe(const Value& shape, Style& /*style*/) {
-    Lathe lathe{.profile = ReadPairs(shape["lathe"], 2), .thickness = shape["thickness"].Number(shape["arc"] ? 0.008f : 0)};
+    Lathe lathe{.profile = ReadPairs(shape["lathe"], 2),
+                .thickness = shape["thickness"].Number(shape["arc"] ? 0.008f : 0)};
     if (shape["sharp"].Flag()) lathe.cornerRadius = shape["round"].Number(0.004f);
     return WithPleatsAndArc(std::move(lathe), shape);
 }

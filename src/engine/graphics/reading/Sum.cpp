@@ -59,7 +59,8 @@ private:
         Take('$');
         if (_rest.empty() || !std::isalpha(static_cast<unsigned char>(_rest[0]))) return Literal();
         size_t length = 0;
-        while (length < _rest.size() && (std::isalnum(static_cast<unsigned char>(_rest[length])) || _rest[length] == '_'))
+        while (length < _rest.size() &&
+               (std::isalnum(static_cast<unsigned char>(_rest[length])) || _rest[length] == '_'))
             ++length;
         const std::string_view name = _rest.substr(0, length);
         _rest.remove_prefix(length);

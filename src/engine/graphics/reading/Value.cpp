@@ -23,7 +23,8 @@ std::pair<const nlohmann::ordered_json*, const Scope*> LookUp(const Scope* scope
     for (; scope; scope = scope->outer) {
         if (scope->json && scope->name == name) return {scope->json, scope->scopeOfJson};
         if (!scope->palette) continue;
-        if (const auto entry = scope->palette->find(name); entry != scope->palette->end()) return {entry->second, scope};
+        if (const auto entry = scope->palette->find(name); entry != scope->palette->end())
+            return {entry->second, scope};
     }
     return {};
 }
@@ -34,7 +35,8 @@ Value::Value(const nlohmann::ordered_json& json, const Scope* scope, int depth)
     : _json(json.is_null() ? nullptr : &json), _scope(scope), _depth(depth) {
     if (!json.is_string()) return;
     const std::string_view text = json.get_ref<const std::string&>();
-    if (text.size() > 1 && text[0] == '$' && NameLength(text.substr(1)) == text.size() - 1) *this = Named(text.substr(1));
+    if (text.size() > 1 && text[0] == '$' && NameLength(text.substr(1)) == text.size() - 1)
+        *this = Named(text.substr(1));
 }
 
 Value Value::Named(std::string_view name) const {

@@ -26,7 +26,7 @@ class Value {
 public:
     using Keys = std::span<const std::string_view>;
 
-    Value() = default;                                                                // nothing
+    Value() = default;                                                             // nothing
     Value(const nlohmann::ordered_json& json, const Scope* scope, int depth = 0);  // "$name" becomes what it names
 
     explicit operator bool() const { return _json != nullptr; }
@@ -51,8 +51,8 @@ public:
     bool Flag(bool fallback = false) const { return Number(fallback ? 1 : 0) != 0; }
     Vec2 Pair(Vec2 fallback = Vec2(0)) const;  // one number stands for all
     Vec3 Triple(Vec3 fallback = Vec3(0)) const;
-    Color GetColor(int turn = 0) const;  // a list of colours gives that one, round and round
-    std::string TextureText() const;     // with its colours as #rrggbb
+    Color GetColor(int turn = 0) const;       // a list of colours gives that one, round and round
+    std::string TextureText() const;          // with its colours as #rrggbb
     nlohmann::ordered_json Expanded() const;  // a copy with all "$name" filled in
 
     Value Named(std::string_view name) const;  // in its scope

@@ -34,7 +34,8 @@ std::vector<Ring> Outside(const Lathe& lathe, float tolerance) {
     for (const CurvePoint& on : curve) {
         const Vec2 point(std::max(0.0f, on.point.x), on.point.y);
         const Vec2 normal = Vec2(on.tangent.y, -on.tangent.x) * sense;
-        const float distance = rings.empty() ? 0 : rings.back().distance + glm::distance(rings.back().point, point) * sense;
+        const float distance =
+            rings.empty() ? 0 : rings.back().distance + glm::distance(rings.back().point, point) * sense;
         rings.push_back({point, normal, point - normal * lathe.thickness * 0.5f, distance,
                          glm::mix(lathe.pleatDepth.x, lathe.pleatDepth.y, on.along / curve.back().along)});
     }

@@ -77,7 +77,8 @@ void AddCorner(Curve& curve, const Chords& chords, int index, float radius, floa
     const int steps = Steps(reach * glm::distance(in, out) / 4, tolerance);
     for (int step = 0; step <= steps; ++step) {
         const float t = static_cast<float>(step) / static_cast<float>(steps);
-        curve.push_back({corner + (out * t * t - in * (1 - t) * (1 - t)) * reach, Unit(glm::mix(in, out, t), in), along});
+        curve.push_back(
+            {corner + (out * t * t - in * (1 - t) * (1 - t)) * reach, Unit(glm::mix(in, out, t), in), along});
     }
 }
 
