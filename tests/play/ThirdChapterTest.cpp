@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/graphics/Material.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/scene/World.h"
@@ -42,6 +44,12 @@ protected:
         return engine::IsActive(object);
     }
 
+    static bool LooksLike(const Stage& stage) {
+        const auto shows = [](const std::string& path) { return engine::IsActive(engine::Find(path)); };
+        return std::all_of(stage.shown.begin(), stage.shown.end(), shows) &&
+               std::none_of(stage.hidden.begin(), stage.hidden.end(), shows);
+    }
+
     static void ExpectLook(const Stage& stage) {
         for (const auto& path : stage.shown) EXPECT_TRUE(Shows(path)) << path;
         for (const auto& path : stage.hidden) EXPECT_FALSE(Shows(path)) << path;
@@ -61,9 +69,10 @@ TEST_F(ThirdChapter, EachRemovalPlaysItsSceneAndStillShowsAfterARestart) {
         for (const auto& [material, texture] : stage.cleared)
             EXPECT_TRUE(engine::FindMaterial(material)->GetTexture(texture)) << material << " is clean already";
         bool played = stage.scene.empty();
+        // A dialogue row may come first and wait for its tap, so the player goes on until the scene is over.
         const auto done = [&] {
             played = played || Shows(stage.scene);
-            return game::Hub().GameState().GetTaskComplete("C3", stage.task);
+            return game::Hub().GameState().GetTaskComplete("C3", stage.task) && played && LooksLike(stage);
         };
         ASSERT_TRUE(player::ScriptedPlayer(*driver).PlayUntil(done, 1200));
         Step(4);

@@ -50,12 +50,12 @@ Widget AddFrame(Widget root, EconomyItem& card, float plateBottom, float nameBot
 
 void AddMainInfo(Widget face, EconomyItem& card) {
     const Widget info = Group(face, "Info");
-    const Widget bar = ProgressBar(info, "Level").BottomLeft(Inset, InfoBottom, 136, 34);
+    const Widget bar = ProgressBar(info, "Level").BottomLeft(Inset, InfoBottom, 104, 34);
     card.m_MainInfo = info;
     card.m_Fill = bar;
     card.m_Progress = Label(bar, "Text", "", 28).OneLine();
     card.m_TaskIncome =
-        Label(info, "Income", "", 28, Theme::GreenInk).BottomRight(Inset, InfoBottom, 146, 34).AlignRight().OneLine();
+        Label(info, "Income", "", 28, Theme::GreenInk).BottomRight(Inset, InfoBottom, 178, 34).AlignRight().OneLine();
 
     const Widget dial = Disc(info, "Generator", Theme::White).TopRight(Inset + 8, Inset + 8, 40, 40);
     card.m_GeneratorImg = FillRing(dial, "Ring", Theme::Gold, 8).Fill(5);

@@ -10,7 +10,7 @@ Widget OfferButton(Widget parent, std::string name, std::string_view picture, st
     offer.Playing(Clips::SpringIn()).ShowsWith(Clips::SpringIn(), Clips::ShrinkOut());
     Panel(offer, "Glow", color, 36).Fill(8, 8, 8, Theme::Edge + 46);
     Picture(offer, "Icon", picture).TopCentre(16, 82, 82).Playing(Clips::Wiggle());
-    Label(offer, "Caption", std::move(caption), Theme::SmallText).Bottom(Theme::Edge + 4, 40, 10).OneLine();
+    Label(offer, "Caption", std::move(caption), Theme::SmallText).Bottom(Theme::Edge + 4, 40, 2).OneLine();
     const Widget video = Disc(offer, "Video", Theme::White).TopRight(-14, -14, 56, 56);
     Picture(video, "Icon", "🎬").Fill(10);
 
