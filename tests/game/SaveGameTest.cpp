@@ -101,6 +101,19 @@ TEST_F(SaveGameTest, AResetIsSavedAtOnceKeepsTheMissionsAndLoadsTheRoomAfresh) {
     EXPECT_LT(State().GetTaskLevelReal(1), 5);
 }
 
+TEST_F(SaveGameTest, AResetFromALaterCustomerTakesHerRoomAway) {
+    SeedSave(R"({"Customer": "C2", "Users": [{"Name": "C1", "RevealViewed": true, "TutorialViewed": ["All"]},
+        {"Name": "C2", "Money": 500, "TutorialViewed": ["All"]}]})");
+    Start();
+    ASSERT_TRUE(driver->World().Scenes().Loaded("C2"));
+    Hub().GameReset();
+    Step(3);
+    EXPECT_EQ(Hub().RoomManager().Customer(), "C1");
+    EXPECT_TRUE(Hub().RoomManager().IsRoomLoaded());
+    EXPECT_TRUE(driver->World().Scenes().Loaded("C1"));
+    EXPECT_FALSE(driver->World().Scenes().Loaded("C2"));
+}
+
 TEST_F(SaveGameTest, EachSecondOfIncomeIsPaidOnce) {
     SeedSave(EarningSave);
     Start();

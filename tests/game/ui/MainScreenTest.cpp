@@ -1,7 +1,10 @@
 #include "MenuFixture.h"
+#include "engine/device/System.h"
+#include "engine/scene/World.h"
 #include "engine/ui/Rect.h"
 #include "game/content/EpicDatabase.h"
 #include "game/room/RoomManager.h"
+#include "game/services/CheatPopupMenu.h"
 #include "game/ui/HeadMenu.h"
 #include "game/ui/MakeoverMenu.h"
 
@@ -87,6 +90,23 @@ TEST_F(MainScreenTest, MilestoneSegmentsShareTheBarByTasksAndGetTheirStars) {
         EXPECT_EQ(segment.Child("Done")->ActiveSelf(), milestone == 0);
         EXPECT_EQ(segment.Child("Makeup")->ActiveSelf(), milestone == 1);
     }
+}
+
+TEST_F(MainScreenTest, ThreeLongPressesInARowOnTheMoneyOpenTheCheatMenu) {
+    Start();
+    SeedConfig(R"({"config_game": {"cheat": ")" + engine::TheDevice().system.Info().appVersion + R"("}})");
+    Start();
+    const auto press = [&](double seconds) {
+        const engine::Vec2 at = Control("HeadBar/Money").value().at;
+        driver->Down(at);
+        Step(seconds);
+        driver->Up(at);
+        Step(0.1);
+    };
+    for (const double seconds : {2.1, 2.1, 0.5, 2.1, 2.1}) press(seconds);
+    EXPECT_FALSE(Menus().cheatPopup->Owner().ActiveInScene()) << "a short press starts the count over";
+    press(2.1);
+    EXPECT_TRUE(Menus().cheatPopup->Owner().ActiveInScene());
 }
 
 TEST_F(MainScreenTest, LockedRoomRefusesAndResetAsksFirst) {
