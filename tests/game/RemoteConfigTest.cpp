@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <httplib.h>
 
@@ -10,7 +11,13 @@
 #include "game/core/GameEventManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameProfileManager.h"
+#include "game/economy/ExchangeDatabase.h"
 #include "game/room/RoomManager.h"
+#include "game/services/ATTManager.h"
+#include "game/services/GameAdsManager.h"
+#include "game/tutorial/GameTutorialManager.h"
+#include "game/ui/HeadMenu.h"
+#include "game/ui/MenuManager.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -53,6 +60,28 @@ protected:
         for (const engine::Json& event : Events("economy_database_update"))
             variants.push_back(event["item_new"].Text());
         return variants;
+    }
+
+    // What the managers make of the configuration, as far as they tell.
+    static std::string Settings() {
+        const GameAdsManager& ads = Hub().GameAdsManager();
+        const MenuManager& menu = Hub().MenuManager();
+        std::string settings = fmt::format(
+            "fps {} cheat {} event {} {} variant {} pause {} att {} tutorial {} popup {} {} ads {} {} {} {} {} {} {} "
+            "{}",
+            engine::TheDevice().display.targetFrameRate, Hub().IsCheatEnable(),
+            Hub().GameEventManager().ShowOptionEvent("C1"), Hub().GameEventManager().GetCharacter(),
+            Hub().DatabaseManager().EconomyVariant(), RoomManager::MilestonePause(), Hub().ATTManager().VersionToShow(),
+            Hub().GameTutorialManager().EnableNewTutorial(), menu.PopupHideDelayTime(), menu.EnableCountdownPopupHide(),
+            ads.RWRandomShowCountDown(), ads.X2OfferAmount(), ads.RWAutoTapDelta(), ads.RWAutoTapTarget(),
+            ads.AutoTapPerSecond(), ads.AutoTapOfferAmount(), ads.ISReward(), ads.GetRandomMessage().has_value());
+        for (const ExchangeItemSet& item : Hub().ExchangeDatabase().GetListExchangeItemSet())
+            settings += fmt::format(" [{} {} {} {} {} {}]", item.PackageID, item.Icon, item.Display, item.Price,
+                                    item.Value, item.Label);
+        for (const CrossPromotionItemSet& game : menu.headMenu->GetCrossPromotionItemSet())
+            settings +=
+                fmt::format(" [{} {} {} {} {}]", game.Name, game.Description, game.UrlAndroid, game.UrliOS, game.Icon);
+        return settings;
     }
 
     httplib::Server server;
@@ -149,6 +178,15 @@ TEST_F(RemoteConfigTest, TheAlternativeFirstChapterHoldsUntilAnOnlineReportEndsI
     EXPECT_EQ(play(), "Special pauses at 0");
     SeedConfig("{}");
     EXPECT_EQ(play(), "Nora pauses at 1");
+}
+
+TEST_F(RemoteConfigTest, TheSampleConfigurationHoldsTheBuiltInValues) {
+    Start();
+    const std::string builtIn = Settings();
+    SeedConfig(*platform::ReadFile(MAKEOVER_SOURCE_DIR "/docs/sample-config.json"));
+    Start();
+    ASSERT_THAT(Reports(), ElementsAre("B", "B", "B"));
+    EXPECT_EQ(Settings(), builtIn);
 }
 
 TEST_F(RemoteConfigTest, ValuesOfTheWrongShapeDoNotKeepTheReportFromAnyone) {
