@@ -1,5 +1,6 @@
 #include "engine/graphics/Material.h"
 #include "game/economy/EconomyFixture.h"
+#include "game/economy/MakeupDatabase.h"
 
 namespace test {
 namespace {
@@ -92,13 +93,21 @@ TEST_F(FinishingTest, AnAllTaskTakesEveryOldLayerAlsoAfterARestart) {
 }
 
 TEST_F(FinishingTest, ApplyingTheSavedLookAgainPeelsNoFurtherLayer) {
-    StartWith({{.map = "OldCouch", .catalogue = "Room", .type = "Remove"}, Unfinished});
+    StartWith({{.map = "OldCouch", .catalogue = "Room", .type = "Remove"},
+               {.map = "Hair.Remove", .type = "Remove"},
+               Unfinished});
     engine::Find("OldCouch/Options")->AddChild("Remove_02");
+    engine::Find("FaceRoot/Hair")->AddChild("Remove_02");
     MarkDone(1);
-    for (int rebuilds = 0; rebuilds < 2; ++rebuilds) {
-        Rooms().UpdateDatabaseEconomy();
-        EXPECT_FALSE(Shows("OldCouch/Options/Remove_02"));
-        EXPECT_TRUE(Shows("OldCouch/Options/Remove"));
+    MarkDone(2);
+    auto& makeup = dynamic_cast<game::MakeupDatabase&>(Tab());
+    for (int again = 0; again < 2; ++again) {
+        Rooms().UpdateDatabaseEconomy();           // as after a report
+        makeup.UpdateTextureItemAfterPauseGame();  // as after a resume
+        for (const std::string_view object : {"OldCouch/Options", "FaceRoot/Hair"}) {
+            EXPECT_FALSE(Shows(std::string(object) + "/Remove_02")) << object;
+            EXPECT_TRUE(Shows(std::string(object) + "/Remove")) << object;
+        }
     }
 }
 
