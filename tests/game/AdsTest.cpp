@@ -46,28 +46,59 @@ TEST_F(Ads, AWatchedVideoPaysItsOfferAndTheIncomeOfItsSecondsOnce) {
     EXPECT_EQ(State().userProperties.RWInstantIncomeShown, 1);
 }
 
-TEST_F(Ads, AnAbandonedVideoPaysNothingAndLeavesNothingForTheNext) {
+// Without the opening tutorial done, the head bar leaves the offers alone.
+TEST_F(Ads, OffersComeOnTheirCountdownsAndEachClaimRestartsItsOwn) {
+    StartEarning();
+    const auto due = [] {
+        return std::string(Manager().RWRandomShouldActive() ? "random " : "") +
+               (Manager().RWX2ShouldActive() ? "x2 " : "") + (Manager().RWAutoTapShouldActive() ? "auto_tap" : "");
+    };
+    ASSERT_TRUE(driver->StepUntil([] { return Manager().RWRandomShouldActive(); }, 30));
+    EXPECT_NEAR(driver->Now() - options.now, 30, 1) << "from the start, less the loading";
+    double now = 0;
+    for (const auto& [at, offers] : {std::pair{9.8, "random "},
+                                     {10.2, ""},
+                                     {15.2, "x2 auto_tap"},
+                                     {25.2, "auto_tap"},
+                                     {40.2, "random auto_tap"}}) {
+        Step(at - std::exchange(now, at));
+        EXPECT_EQ(due(), offers) << at << " s after the first offer";
+    }
+    Manager().RewardedVideoAdRewarded("random", 0, false);
+    EXPECT_EQ(due(), "auto_tap");
+    Manager().RewardedVideoAdRewarded("auto_tap", 0, false);
+    EXPECT_EQ(due(), "");
+}
+
+TEST_F(Ads, ACompletionThatDidNotRunIsDroppedAndTheNextVideoPaysItsOwn) {
     StartEarning();
     int paid = 0;
     Manager().ShowRewardedVideo([&] { ++paid; });
     Watch(1);
     Manager().ShowRewardedVideo("x2", 120);
-    Watch(6);
+    Step(1);
+    Manager().ShowInterstitial([&] { ++paid; });  // cannot start over the video
+    Watch(5);
     EXPECT_EQ(paid, 0);
     EXPECT_TRUE(Manager().IsX2());
 }
 
+// Each kind is checked on its own: the close of one ad would hide another that never gave its closed notice.
 TEST_F(Ads, AfterAFailedDisplayTheGameGoesOn) {
     StartEarning();
     Service().failDisplays = true;
     std::string outcome;
-    Manager().ShowRewardedVideo([&] { outcome += "rewarded "; });
-    Step(0.1);
-    Manager().ShowInterstitial([&] { outcome += "finished "; }, [&] { outcome += "failed "; });
-    Step(0.1);
+    const std::vector<std::pair<const char*, std::function<void()>>> shows{
+        {"rewarded", [&] { Manager().ShowRewardedVideo([&] { outcome += "rewarded "; }); }},
+        {"interstitial",
+         [&] { Manager().ShowInterstitial([&] { outcome += "finished "; }, [&] { outcome += "failed "; }); }}};
+    for (const auto& [kind, show] : shows) {
+        show();
+        Step(0.1);
+        EXPECT_TRUE(State().Ready()) << kind;
+        EXPECT_FALSE(driver->Senses().audio.musicPaused) << kind;
+    }
     EXPECT_EQ(outcome, "failed ");
-    EXPECT_TRUE(State().Ready());
-    EXPECT_FALSE(driver->Senses().audio.musicPaused);
 }
 
 TEST_F(Ads, FailedLoadsAreRetriedEverMoreSlowly) {

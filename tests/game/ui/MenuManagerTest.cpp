@@ -71,17 +71,23 @@ TEST_F(MenuManagerTest, FramedBreakPaysTheIncomeOfTheMomentItClosed) {
     EXPECT_EQ(Paid([] { Menus().postFSPopup->OnBack(); }), 10 * income);
 }
 
+// The interstitial fails to display, or none was ever loaded.
 TEST_F(MenuManagerTest, BreakThatCannotBeShownStillLeadsOn) {
     SeedConfig(R"({"config_ads": {"isPrePopup": true}})");
-    StartWithAds();
-    driver->Device().ads.failDisplays = true;
-    int followed = 0;
-    Menus().DisplayPreFSPopup([&] { ++followed; });
-    Step(1);
-    Tap("PreBreakPopup/Dimmer", 2);
-    EXPECT_EQ(followed, 1);
-    EXPECT_EQ(State().userProperties.FullAdsShown, 0);
-    EXPECT_FALSE(Menus().postFSPopup->Owner().ActiveInScene());
+    for (const bool loads : {true, false}) {
+        Launch();
+        driver->Device().ads.failDisplays = loads;
+        driver->Device().ads.failLoads = !loads;
+        Step(3);
+        Ads().SetIsNoAds(false);
+        int followed = 0;
+        Menus().DisplayPreFSPopup([&] { ++followed; });
+        Step(1);
+        Tap("PreBreakPopup/Dimmer", 2);
+        EXPECT_EQ(followed, 1) << loads;
+        EXPECT_EQ(State().userProperties.FullAdsShown, 0) << loads;
+        EXPECT_FALSE(Menus().postFSPopup->Owner().ActiveInScene()) << loads;
+    }
 }
 
 TEST_F(MenuManagerTest, OfflineEarningsWaitUntilOneAmountIsPaid) {
@@ -156,6 +162,25 @@ TEST_F(MenuManagerTest, MissionToastsOnReachingItsTargetButNotPastItsLastLevel) 
     EXPECT_FALSE(toast.ActiveSelf());
     EXPECT_FALSE(badge.ActiveSelf());
     EXPECT_EQ(Events("mission_finish").size(), 1U);
+}
+
+TEST_F(MenuManagerTest, ReviewIsAskedForAtTheFirstMilestoneThenAtEverySecondOne) {
+    Start();
+    std::string askedAt;
+    for (int milestone = 0; milestone <= 6; ++milestone) {
+        State().SetMilestone(milestone);
+        const size_t asked = Events("rating_show").size();
+        Menus().DisplayReviewPopupIfAvailable();
+        if (Events("rating_show").size() > asked) askedAt += std::to_string(milestone);
+    }
+    EXPECT_EQ(askedAt, "135");
+
+    State().SetMilestone(20);  // far past the next one, which still counts as one prompt
+    Menus().DisplayReviewPopupIfAvailable();
+    EXPECT_EQ(Events("rating_show").size(), 4U);
+    EXPECT_EQ(State().GetProcession().TargetReviewVariable, 4);
+    Step(0.5);
+    EXPECT_TRUE(engine::Contains(ReadFile("requests.jsonl"), R"("service":"review","request":"launch")"));
 }
 
 TEST_F(MenuManagerTest, MailButtonComesOnlyForAnInvitationThatStillStands) {
