@@ -1,3 +1,4 @@
+#include "game/content/EpicDatabase.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
 #include "game/services/GameAdsManager.h"
@@ -68,6 +69,25 @@ TEST_F(Ads, OffersComeOnTheirCountdownsAndEachClaimRestartsItsOwn) {
     EXPECT_EQ(due(), "auto_tap");
     Manager().RewardedVideoAdRewarded("auto_tap", 0, false);
     EXPECT_EQ(due(), "");
+}
+
+TEST_F(Ads, EncoreLengthensTheBoostAndBigTipperRaisesTheInstantMoney) {
+    StartEarning();
+    const double income = State().TotalMoneyPerSecond();
+    EXPECT_EQ(Manager().X2OfferAmount(), 120);
+    EXPECT_NEAR(Manager().RandomOfferAmount(), income * 20, 1e-6);
+
+    State().IncreaseEpicLevel("E8");
+    const double encore = game::EpicDatabase::CurrentBonus("E8");
+    ASSERT_GT(encore, 0);
+    EXPECT_NEAR(Manager().X2OfferAmount(), 120 * (1 + encore / 100), 1e-6);
+    EXPECT_NEAR(Manager().RandomOfferAmount(), income * 20, 1e-6);
+
+    State().IncreaseEpicLevel("E9");
+    const double tipper = game::EpicDatabase::CurrentBonus("E9");
+    ASSERT_GT(tipper, 0);
+    EXPECT_NEAR(Manager().RandomOfferAmount(), income * 20 * (1 + tipper / 100), 1e-6);
+    EXPECT_NEAR(Manager().X2OfferAmount(), 120 * (1 + encore / 100), 1e-6);
 }
 
 TEST_F(Ads, ACompletionThatDidNotRunIsDroppedAndTheNextVideoPaysItsOwn) {
