@@ -159,6 +159,32 @@ TEST_F(StoryDirector, AResetDropsTheDialogueAndItsContinuation) {
     EXPECT_EQ(continued, 1);
 }
 
+// Killed after the first row of the chain that ends her clothes, before the milestone was saved as done.
+TEST_F(StoryDirector, ARestartInAChainFinishesItBeforeTheMilestoneGoesOn) {
+    Launch();
+    const auto chapter = nlohmann::json::parse(*driver->Device().assets.Read("texts/C1_B.json"));
+    auto tasks = nlohmann::json::array();
+    for (const auto& [id, task] : chapter["data"].items())
+        if (task["Milestone"] <= 3)
+            tasks.push_back({{"ID", std::stoi(id)},
+                             {"Customer", "C1"},
+                             {"Level", task["_Cost"].size()},
+                             {"Deco", 1},
+                             {"Complete", true}});
+    const nlohmann::json nora{{"Name", "C1"}, {"Milestone", 3}, {"TutorialViewed", {"S1", "S34"}}};
+    SeedSave(nlohmann::json{{"MyName", "Ann"}, {"Tasks", tasks}, {"Users", {nora}}}.dump());
+    SeedPreferences(R"({"show_story_screen_1": 1, "show_interview_tutorial": 1, "show_reply_tutorial": 1})");
+    Start();
+
+    for (const auto& [page, speaker] : {std::pair{"Yes! But he", "Left"}, {"Roll up your sleeves, Ann", "Right"}}) {
+        EXPECT_TRUE(Sees(page)) << page;
+        EXPECT_FALSE(Sees("The big reveal!")) << page;
+        Tap(std::string("Bubbles/") + speaker);
+    }
+    EXPECT_TRUE(WaitFor("RevealPopup/Stage/Go"));
+    EXPECT_FALSE(Control("Bubbles/Left") || Control("Bubbles/Right"));
+}
+
 TEST_F(StoryDirector, StoryScreensRunInTheirSequences) {
     StartWithoutStory();
     for (const auto& [first, count] : {std::pair(0, 4), {4, 1}, {5, 2}}) {

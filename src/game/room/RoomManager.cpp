@@ -12,6 +12,7 @@
 #include "game/economy/EconomyDatabase.h"
 #include "game/room/InputHandler.h"
 #include "game/services/GameAdsManager.h"
+#include "game/tutorial/GameTutorialManager.h"
 #include "game/ui/MakeoverMenu.h"
 #include "game/ui/MenuManager.h"
 
@@ -31,9 +32,11 @@ void RoomManager::FrameStep() {
     if (_flow == Flow::None) CheckProgress();
 }
 
-// No load, task, reveal, end of a milestone or minigame is under way.
+// No load, task, reveal, end of a milestone, minigame or dialogue is under way. After a restart the story may go on
+// in the middle of a milestone's dialogue, whose end is still to be played.
 bool RoomManager::IsIdle() const {
     return _roomLoaded && (_flow == Flow::None || _flow == Flow::Pause) && !Hub().GameMiniManager().IsUnderWay() &&
+           !Hub().GameTutorialManager().IsDialogueShowing() &&
            std::ranges::none_of(_economyDatabases, [](const auto& tab) { return tab->IsBusy(); });
 }
 

@@ -41,6 +41,7 @@ public:
     bool IsStage(STATES state) const { return CurrentStage() == state; }
     STATES CurrentStage() const { return _stateMachine.State(); }
     bool AllTutorialShown() const;  // every pointer row of the customer is viewed, and no pointer is on screen
+    bool IsDialogueShowing() const;
 
     // Story events. Raise the flags, then call PlayStoryEvent; a flag stays raised until a row consumes it.
     void PlayStoryEvent(engine::Action continuation);  // runs it when the due row's dialogue closes, or at once

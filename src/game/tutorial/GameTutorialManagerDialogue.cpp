@@ -102,6 +102,10 @@ engine::Routine GameTutorialManager::ActiveDialogue(engine::Handle<StoryTouchPop
     if (!value && !nextDialog) engine::Invoke(std::exchange(_cutsceneCB, {}));
 }
 
+bool GameTutorialManager::IsDialogueShowing() const {
+    return _dialogShowing || _currentDialogue;
+}
+
 void GameTutorialManager::DropDialogue() {
     if (_dialogShowing || _currentDialogue) HideInterface(false);
     if (_currentDialogue) _currentDialogue->Owner().SetActive(false);
