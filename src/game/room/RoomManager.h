@@ -106,6 +106,7 @@ public:
     int AwaitedMinigame() const;  // 0 during the pause, 1 before the second date, else -1
 
     // The reveals and the next customer (RoomManagerReveals.cpp).
+    void ShowDateStory();  // the second date's story screens, and then the final reveal
     void ShowCustomerRevealDone();
     void RevealClicked(bool clicked);
     std::string GetNextStory() const;  // "" after the last customer

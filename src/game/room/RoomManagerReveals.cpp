@@ -87,8 +87,7 @@ void RoomManager::HandleCatalogFinished() {
     } else if (IsGuidedChapter() && !HasSeen(TutorialKeys::SecondDate)) {
         AwaitSecondDate();
     } else if (IsGuidedChapter() && !HasSeen(TutorialKeys::StoryScreen(DateStoryScreen))) {
-        _flow = Flow::FinalReveal;
-        Hub().MenuManager().DisplayStoryPopup(DateStoryScreen, InThisRoom([this] { ShowCustomerRevealDone(); }));
+        ShowDateStory();
     } else {
         ShowCustomerRevealDone();
     }
@@ -100,6 +99,12 @@ void RoomManager::AwaitSecondDate() {
     GameMiniManager::SetShowDating2(true);
     Hub().ShowMinigames(1);
     engine::Timer::DelayedCall(DateGroupDelay, InThisRoom(ShowIconGroup), this);
+}
+
+// The screens count as seen as soon as they show, so the chapter's checks wait until the reveal is over.
+void RoomManager::ShowDateStory() {
+    _flow = Flow::FinalReveal;
+    Hub().MenuManager().DisplayStoryPopup(DateStoryScreen, InThisRoom([this] { ShowCustomerRevealDone(); }));
 }
 
 void RoomManager::ShowCustomerRevealDone() {

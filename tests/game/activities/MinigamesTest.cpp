@@ -175,6 +175,29 @@ TEST_F(Photoshoot, TheFirstDateIsGuidedAndEndsWithItsStory) {
     EXPECT_FALSE(game::Hub().GameTutorialManager().HasPointerSteps());
 }
 
+TEST_F(Photoshoot, TheSecondDateLeadsThroughItsStoryToTheRevealAlsoWhenTheTablesChangeMeanwhile) {
+    preferences.erase("show_dating_2");
+    StartAt(5, true);
+    FollowPointer({"MailButton", "Photoshoot/Open/Card/Inside/Buttons/Accept", "Top/Theme"});
+    EXPECT_TRUE(Sees("BEACH"));
+    game::Hub().RoomManager().UpdateDatabaseEconomy();
+    for (const std::string option : {"1", "2", "1", "1"})
+        FollowPointer({"Bot/Chooser/Card/Choices/" + option, "Bot/Chooser/Card/Answers/Yes"});
+    FollowPointer({"Buttons/Shoot"});
+    Step(16.5);
+    FollowPointer({"Sheet/Stars"});
+    EXPECT_EQ(SecondsPaidBy("Rewards/Claim"), 11);
+
+    for (int press = 0; press < 4; ++press) {
+        ASSERT_TRUE(WaitFor("StoryPopup/Skip")) << press;
+        EXPECT_FALSE(Sees("The big reveal!")) << press;
+        Tap("StoryPopup/Skip", 1);
+    }
+    Tap("RevealPopup/Stage/Go", 30);
+    EXPECT_TRUE(State().RevealViewed());
+    EXPECT_TRUE(WaitFor("NextShowPopup/Stage/Go"));
+}
+
 TEST_F(Photoshoot, TwoShotsInARowDiffer) {
     for (int last = -1, shot = 0; shot < 200; ++shot) {
         const int next = game::Photoshoot::FindRandom(last, 2);

@@ -142,7 +142,7 @@ void Photoshoot::FinishDate() {
     if (_date == Date::First)
         Hub().MenuManager().DisplayStoryPopup(4, {});
     else
-        Hub().MenuManager().DisplayStoryPopup(5, [] { Hub().RoomManager().ShowCustomerRevealDone(); });
+        Hub().RoomManager().ShowDateStory();
 }
 
 }  // namespace game
