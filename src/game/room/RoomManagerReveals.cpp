@@ -41,6 +41,11 @@ void ShowIconGroup() {
     Hub().MenuManager().DisplayGroup(VISIBLE_GROUP_TYPE::group_item, false, false, true);
 }
 
+// Every member of the icon group is one of the cut scene's, which all come back when the scene is over.
+void ShowIconGroupUnlessInACutScene() {
+    if (!Hub().MenuManager().IsGroupHidden(VISIBLE_GROUP_TYPE::cut_scene)) ShowIconGroup();
+}
+
 }  // namespace
 
 void RoomManager::CheckShowRevealCustomer() {
@@ -98,7 +103,7 @@ void RoomManager::AwaitSecondDate() {
     if (std::exchange(_awaitsSecondDate, true)) return;
     GameMiniManager::SetShowDating2(true);
     Hub().ShowMinigames(1);
-    engine::Timer::DelayedCall(DateGroupDelay, InThisRoom(ShowIconGroup), this);
+    engine::Timer::DelayedCall(DateGroupDelay, InThisRoom(ShowIconGroupUnlessInACutScene), this);
 }
 
 // The screens count as seen as soon as they show, so the chapter's checks wait until the reveal is over.

@@ -143,6 +143,10 @@ void MenuManager::ProcessDisplayGroup() {
     if (!_visibleGroup) return;
     const VisibleGroup change = *std::exchange(_visibleGroup, std::nullopt);
     const bool hidden = change.Value;
+    if (hidden)
+        _hiddenGroups.insert(change.Type);
+    else
+        _hiddenGroups.erase(change.Type);
     if (change.UpdateRoomView)
         makeoverMenu->UpdateRoomView(hidden ? RoomViewType::Full : RoomViewType::UI, false, RoomViewSeconds);
     for (engine::Object* member : m_displayGroup[change.Type]) engine::SetActive(member, !hidden);
@@ -151,6 +155,11 @@ void MenuManager::ProcessDisplayGroup() {
         tab.UpdateAllItemStatus();
         tab.UpdateScrollPosition();
     });
+}
+
+bool MenuManager::IsGroupHidden(VISIBLE_GROUP_TYPE type) const {
+    if (_visibleGroup && _visibleGroup->Type == type) return _visibleGroup->Value;
+    return _hiddenGroups.contains(type);
 }
 
 void MenuManager::UpdateMilestoneGroup() {

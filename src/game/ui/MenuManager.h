@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -71,6 +72,7 @@ public:
     // Interface groups. `value` true hides. A stacking request waits for the end of the frame; only the last counts.
     void DisplayGroup(VISIBLE_GROUP_TYPE type, bool value, bool updateRoomView, bool stacking);
     void ProcessDisplayGroup();
+    bool IsGroupHidden(VISIBLE_GROUP_TYPE type) const;  // as last asked for, also when that waits for the frame's end
     void Cleanup() { _visibleGroup.reset(); }
 
     // Passed on to the head bar, the main screen and its tabs
@@ -214,6 +216,7 @@ private:
     std::array<Ref<Menu>, 3> _menus;
     Ref<Menu> _currentMenu;
     std::optional<VisibleGroup> _visibleGroup;
+    std::set<VISIBLE_GROUP_TYPE> _hiddenGroups;
     engine::Action _hidePreviewCallBack;
     float _popupHideDelayTime = 5;
     bool _enableCountdownPopupHide = false;

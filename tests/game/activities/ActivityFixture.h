@@ -35,6 +35,10 @@ protected:
 
     // The tasks before `milestone` are done with option 1. With `finished`, so are its own.
     void StartAt(int milestone, bool finished = false) {
+        SeedAt(milestone, finished);
+        Start();
+    }
+    void SeedAt(int milestone, bool finished = false) {
         Document tasks = Document::array();
         for (const auto& [id, task] : chapter["data"].items()) {
             if (task["Milestone"] > milestone) continue;
@@ -50,7 +54,6 @@ protected:
         SeedSave(Document{{"MyName", "Ana"}, {"Tasks", tasks}, {"Users", {user}}}.dump());
         SeedPreferences(preferences.dump());
         WriteFile("C1_B.json", chapter.dump());
-        Start();
     }
 
     void SetInEveryMilestone(const Document& values) {

@@ -1,5 +1,6 @@
 #include "ActivityFixture.h"
 #include "engine/device/RemoteConfigService.h"
+#include "game/activities/live/GameLiveManager.h"
 
 namespace {
 
@@ -166,6 +167,24 @@ TEST_F(Invitation, TheSecondDateIsAPhotoShootWhateverTheList) {
     StartAt(5, true);
     ASSERT_TRUE(driver->StepUntil([] { return Minigames().HasMinigame(); }, 15));
     EXPECT_EQ(Minigames().GetMinigameName(), "photoshoot");
+}
+
+TEST_F(Invitation, TheSecondDateWaitsForTheReplyGameThatIsOpenedAsItComes) {
+    preferences.erase("show_dating_2");
+    SeedAt(5, true);
+    Launch();
+    ASSERT_TRUE(driver->StepUntil(
+        [] { return game::GameManager::Exists() && game::Hub().RoomManager().AwaitedMinigame() == 1; }, 10));
+    game::GameLiveManager& live = game::Hub().GameLiveManager();
+    live.ForceShowReplyToChat();
+    live.OnClickReplyToChat();
+    Step(2);
+    ASSERT_TRUE(Control("Handset/Close"));
+    EXPECT_FALSE(engine::IsActive(engine::Find("MailButton")));
+    EXPECT_FALSE(engine::IsActive(engine::Find("Menus/Footer")));
+    Tap("Handset/Close");
+    FollowPointer({"MailButton"});
+    EXPECT_TRUE(Control("Photoshoot/Open/Card/Inside/Buttons/Accept"));
 }
 
 }  // namespace
