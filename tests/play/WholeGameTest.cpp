@@ -76,6 +76,17 @@ TEST_F(WholeGame, AllThreeCustomersAreFinishedFromAnEmptyFolderAtTheirPace) {
     for (const char* customer : {"C1", "C2", "C3"}) EXPECT_TRUE(State().IsTutorialViewed(customer)) << customer;
 }
 
+TEST_F(WholeGame, APlayerWhoTakesEveryOfferButNoVideoGetsEachPlainReward) {
+    SeedConfig(R"({"config_trivia": {"enable": true, "right": 10, "wrong": 1, "type": "B", "countdown": 15}})");
+    Start();
+    PlayUntil([] { return State().RevealViewed("C1"); }, {.takesOffers = true});
+
+    ExpectEvents({"trivia_claim", "conference_claim_total", "photoshoot_claim_total", "reply_to_chat_claim"});
+    for (const char* doubled :
+         {"trivia_claim_ads", "conference_claim_ads", "photoshoot_claim_ads", "reply_to_chat_claim_ads"})
+        EXPECT_TRUE(Events(doubled).empty()) << doubled;
+}
+
 TEST_F(WholeGame, APlayerWhoTakesEveryOfferGetsEachOfThem) {
     SeedConfig(R"({"config_trivia": {"enable": true, "right": 10, "wrong": 1, "type": "B", "countdown": 15},
                    "config_ads": {"isPrePopup": true}})");
@@ -86,6 +97,7 @@ TEST_F(WholeGame, APlayerWhoTakesEveryOfferGetsEachOfThem) {
     ExpectEvents({"offer_rw_random_claim", "offer_rw_x2_claim", "donate_claim", "trivia_claim_ads",
                   "conference_claim_ads", "photoshoot_claim_ads", "reply_to_chat_claim_ads", "offer_rw_task_claim",
                   "mission_claim"});
+    for (const char* plain : {"trivia_claim", "reply_to_chat_claim"}) EXPECT_TRUE(Events(plain).empty()) << plain;
     EXPECT_GT(State().Procession.Gem, 0);
 }
 
