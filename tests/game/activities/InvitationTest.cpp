@@ -127,6 +127,21 @@ TEST_F(Invitation, TheConferenceLiftsThePause) {
     EXPECT_TRUE(State().TaskUnlocked(7));
 }
 
+TEST_F(Invitation, WhicheverGameComesFirstLiftsThePause) {
+    Configure(R"([{"name": "Photoshoot", "countdown": 30, "count": 1}, {"name": "Conference", "countdown": 30}])");
+    StartPaused();
+    Tap("MailButton");
+    Tap("Accept", 2);
+    for (int task = 0; task < 4; ++task) {
+        Tap("Choices/1", 0.2);
+        Tap("Yes", 1);
+    }
+    Tap("Shoot", 8);
+    Tap("Rewards/Claim", 2);
+    EXPECT_TRUE(WaitFor("ItemUnlockPopup/Stage/Go")) << "the next milestone's tasks";
+    EXPECT_TRUE(State().TaskUnlocked(7));
+}
+
 TEST_F(Invitation, AKillAfterTheFirstConferenceDoesNotPauseAgain) {
     StartAt(1, true);
     EXPECT_TRUE(State().TaskUnlocked(7));
