@@ -64,6 +64,18 @@ TEST_F(Invitation, GamesTakeTurnsAndAnUnopenedMailExpires) {
     }
 }
 
+TEST_F(Invitation, AMailThatExpiresWhileItsNoticeShowsLeavesNoButton) {
+    SeedConfig(R"({"config_minigames": {"enable": true, "countdown": 60, "disappear_countdown": 0.5,
+                   "minigames": [{"name": "Conference", "countdown": 5, "count": 3}]}})");
+    StartAt(2);
+    WaitForMail();
+    for (int tenth = 0; tenth < 30; ++tenth) {
+        Step(0.1);
+        ASSERT_FALSE(engine::IsActive(engine::Find("MailButton"))) << tenth;
+    }
+    EXPECT_FALSE(Minigames().HasMinigame());
+}
+
 TEST_F(Invitation, AnOpenedMailNeitherExpiresNorGivesWayToAnother) {
     Configure(Both);
     StartAt(4);
