@@ -76,10 +76,12 @@ TEST_F(WholeGame, AllThreeCustomersAreFinishedFromAnEmptyFolderAtTheirPace) {
     for (const char* customer : {"C1", "C2", "C3"}) EXPECT_TRUE(State().IsTutorialViewed(customer)) << customer;
 }
 
-TEST_F(WholeGame, APlayerWhoTakesEveryOfferButNoVideoGetsEachPlainReward) {
+TEST_F(WholeGame, APlayerWithALongNameWhoTakesEveryOfferButNoVideoGetsEachPlainReward) {
     SeedConfig(R"({"config_trivia": {"enable": true, "right": 10, "wrong": 1, "type": "B", "countdown": 15}})");
     Start();
-    PlayUntil([] { return State().RevealViewed("C1"); }, {.takesOffers = true});
+    const std::string widest(16, 'W');  // as long as the field takes
+    PlayUntil([] { return State().RevealViewed("C1"); }, {.takesOffers = true, .name = widest});
+    EXPECT_EQ(State().MyName, widest);
 
     ExpectEvents({"trivia_claim", "conference_claim_total", "photoshoot_claim_total", "reply_to_chat_claim"});
     for (const char* doubled :

@@ -73,7 +73,7 @@ bool ScriptedPlayer::FollowPointer() {
 
 bool ScriptedPlayer::GiveName() {
     if (!Tap(Reachable("NamePopup/Card/Inside/Field"))) return false;
-    _driver.Type("Sam");
+    _driver.Type(_habits.name);
     _look = _driver.Look();
     return Tap(Reachable("Answer"));
 }

@@ -13,6 +13,7 @@ struct Habits {
     bool takesOffers = false;  // invitations, offers, donations, chat replies, trivia and missions that it could skip
     bool doublesRewards = false;  // watches the video where a reward has one
     std::uint64_t seed = 1;       // for its choices of looks and answers
+    std::string name = "Sam";
 };
 
 std::string Describe(const engine::Look& look);  // for a failure's message
