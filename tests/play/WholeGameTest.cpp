@@ -5,6 +5,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
 #include "game/room/RoomManager.h"
+#include "play/player/Gems.h"
 #include "play/player/ScriptedPlayer.h"
 #include "support/GameFixture.h"
 
@@ -63,14 +64,19 @@ TEST_F(WholeGame, TheAlternativeFirstChapterPausesEarlierAndNeedsNoScheduledInvi
         EXPECT_TRUE(State().IsTutorialIDViewed(row->ID())) << row->ID() << " never played";
 }
 
+// Missions pay for a first epic during the first chapter, and for a package of the shop as well during the second.
 TEST_F(WholeGame, AllThreeCustomersAreFinishedFromAnEmptyFolderAtTheirPace) {
     Start();
+    const int epic = player::CheapestEpicLevel();
+    const int package = player::CheapestShopPackage();
+    ASSERT_GT(package, 0);
     double began = options.now;
-    for (const auto& [customer, fewestMinutes, mostMinutes] :
-         {std::tuple{"C1", 20, 30}, {"C2", 40, 60}, {"C3", 70, 110}}) {
+    for (const auto& [customer, fewestMinutes, mostMinutes, gems] :
+         {std::tuple{"C1", 20, 30, epic}, {"C2", 40, 60, epic + package}, {"C3", 70, 110, epic + package}}) {
         ASSERT_NO_FATAL_FAILURE(PlayUntil([id = customer] { return State().RevealViewed(id); }));
         const double minutes = (driver->Now() - std::exchange(began, driver->Now())) / 60;
         EXPECT_TRUE(minutes >= fewestMinutes && minutes <= mostMinutes) << customer << " took " << minutes;
+        EXPECT_GE(player::GemsEarned(), gems) << "the missions of " << customer << " pay too little";
     }
     EXPECT_EQ(State().userProperties.CustomerComplete, 3);
     for (const char* customer : {"C1", "C2", "C3"}) EXPECT_TRUE(State().IsTutorialViewed(customer)) << customer;

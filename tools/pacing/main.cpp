@@ -8,6 +8,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
 #include "platform/files/TemporaryFolder.h"
+#include "play/player/Gems.h"
 #include "play/player/ScriptedPlayer.h"
 
 namespace {
@@ -37,8 +38,16 @@ public:
         const double firstCard = _driver.Now();
         Require(_player.PlayUntil([] { return State().HasTaskFinished(); }, 600));
         fmt::print("The first task is done {:.0f} s after the first card.\n\n", _driver.Now() - firstCard);
-        fmt::print("| customer | milestone | time | chapter so far | levels | longest wait | income at the end |\n");
-        fmt::print("|---|---|---|---|---|---|---|\n");
+        fmt::print(
+            "| customer | milestone | time | chapter so far | levels | longest wait | income at the end | gems |\n");
+        fmt::print("|---|---|---|---|---|---|---|---|\n");
+    }
+
+    static void PrintPrices() {
+        fmt::print(
+            "\nGems are those held and those that the missions would pay now. The first level of an epic costs "
+            "at least {}, and a package of the shop at least {}.\n",
+            player::CheapestEpicLevel(), player::CheapestShopPackage());
     }
 
     // Answers whether another customer follows.
@@ -57,9 +66,9 @@ private:
             return State().GetMilestone() != milestone || State().RevealViewed();
         };
         Require(_player.PlayUntil(ended, LongestMilestoneSeconds));
-        fmt::print("| {} | {} | {} | {} | {} | {:.0f} s | {} |\n", State().Customer, milestone,
+        fmt::print("| {} | {} | {} | {} | {} | {:.0f} s | {} | {} |\n", State().Customer, milestone,
                    Minutes(_driver.Now() - began), Minutes(_driver.Now() - chapterBegan), LevelsBought() - _levels,
-                   longestWait, engine::Currency::MPSFormat(State().TotalMoneyPerSecond()));
+                   longestWait, engine::Currency::MPSFormat(State().TotalMoneyPerSecond()), player::GemsEarned());
         std::fflush(stdout);
         _levels = LevelsBought();
     }
@@ -93,6 +102,7 @@ int main(int argc, char** argv) {
         report.PlayOpening();
         double began = options.now;
         while (report.PlayChapter(began)) began = driver.Now();
+        report.PrintPrices();
         return 0;
     });
 }
