@@ -9,6 +9,7 @@ PLAY_PACKAGES=(
     fonts-quicksand fonts-dejavu-core fonts-noto-color-emoji
 )
 CHECK_PACKAGES=(clang-format xvfb xauth xdotool x11-apps)
+SOUND_PACKAGES=(python3 fluidsynth fluid-soundfont-gm vorbis-tools)  # for tools/sound/render.sh
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then

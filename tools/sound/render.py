@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Renders scores.py into assets/sounds/. Needs the Debian packages fluidsynth, fluid-soundfont-gm and vorbis-tools."""
+"""Renders scores.py into assets/sounds/. render.sh installs what it needs first."""
 
 import random
 import subprocess
