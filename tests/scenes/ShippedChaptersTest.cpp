@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_P(ShippedChapter, ItsTasksComeInOrderAndCanAllBeFinished) {
-    EXPECT_GE(chapter.tasks.size(), customer == "C1" ? 18U : 24U);
+    EXPECT_GE(chapter.tasks.size(), 24U);
     EXPECT_GE(LastMilestone(), 5);
     EXPECT_GT(chapter.tasks.front()->GetIncomeDatabase(0), 0);
     std::set<std::string> maps;
