@@ -2,11 +2,14 @@
 
 #include <set>
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/Timeline.h"
 #include "engine/graphics/Model.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Assets.h"
 #include "game/content/Chapter.h"
+#include "game/content/EpicDatabase.h"
+#include "game/content/MissionDatabase.h"
 #include "game/tutorial/StoryTouchPopupMenu.h"
 #include "support/GameFixture.h"
 
@@ -91,6 +94,26 @@ TEST_P(ShippedChapter, EveryTaskHasItsObjectAndItsPictures) {
     }
 }
 
+// A removal that plays nothing would make its object vanish in a blink.
+TEST_P(ShippedChapter, EveryRemovalPlaysAScene) {
+    for (const auto& row : chapter.tasks) {
+        const InfoDatabase& task = row->GetInfoDatabase();
+        if (task.Type() != UpgradeType::Remove) continue;
+        SCOPED_TRACE(task.Name());
+        if (task.Catalogue() != "Room") {
+            const engine::Object* scene = Find("ActionCare")->Child(task.Map());
+            EXPECT_TRUE(scene && scene->Get<engine::Timeline>());
+            continue;
+        }
+        const engine::Object* object = room->FindBelow(HeadOf(task.Map()));
+        ASSERT_TRUE(object);
+        const auto* animator = object->Get<engine::Animator>();
+        const engine::Object* layer =
+            object->FindBelow(task.Map().ends_with("_02") ? "Options/Remove_02" : "Options/Remove");
+        EXPECT_TRUE((animator && animator->FirstClipLength() > 0) || (layer && layer->Get<engine::Timeline>()));
+    }
+}
+
 TEST_P(ShippedChapter, ItsStoryNamesOnlyWhatExistsAndEveryRowCanPlay) {
     EXPECT_GE(chapter.stories.size(), 20U);
     for (const char* suffix : {"", "_room"}) ExpectSprite("Sprites/Avatars/" + chapter.info->Name() + suffix);
@@ -161,6 +184,18 @@ TEST_P(ShippedChapter, ItsCutScenesMoveWhatExistsAndPlaySoundsThatExist) {
             EXPECT_TRUE(event.name != "Sound" || driver->Device().assets.Exists("sounds/" + event.argument + ".ogg"))
                 << event.argument;
     }
+}
+
+using ShippedTables = test::GameFixture;
+
+TEST_F(ShippedTables, EveryMissionAndEpicHasItsPicture) {
+    Start();
+    ASSERT_FALSE(MissionDatabase::Get().empty());
+    for (const MissionRef& mission : MissionDatabase::Get())
+        EXPECT_TRUE(engine::LoadSprite(mission->GetInfo().Icon())) << mission->GetInfo().ID();
+    ASSERT_FALSE(EpicDatabase::Get().empty());
+    for (const EpicRef& epic : EpicDatabase::Get())
+        EXPECT_TRUE(engine::LoadSprite(epic->GetInfo().Icon())) << epic->GetInfo().ID();
 }
 
 std::vector<std::string> ChapterTexts() {
