@@ -6,8 +6,12 @@ function(makeover_font file folder package)
     find_file(FONT_${package} ${file} PATHS /usr/share/fonts /usr/local/share/fonts
               PATH_SUFFIXES truetype/${folder} ${folder} TTF REQUIRED)
     configure_file(${FONT_${package}} ${CMAKE_BINARY_DIR}/fonts/${file} COPYONLY)
-    if(EXISTS /usr/share/doc/${package}/copyright)
-        configure_file(/usr/share/doc/${package}/copyright ${CMAKE_BINARY_DIR}/fonts/${package}.licence COPYONLY)
+    # The fonts' licences ask to travel with them. Debian keeps each beside the package's other documents.
+    set(licence /usr/share/doc/${package}/copyright)
+    if(EXISTS ${licence})
+        configure_file(${licence} ${CMAKE_BINARY_DIR}/fonts/${package}.licence COPYONLY)
+    else()
+        message(WARNING "${licence} is missing, so an installed game would lack the licence of ${file}")
     endif()
 endfunction()
 
