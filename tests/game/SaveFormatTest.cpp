@@ -1,6 +1,7 @@
 #include "game/core/SaveFormat.h"
 
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "engine/base/Json.h"
 

@@ -60,8 +60,9 @@ const InterfaceAtlas::Entry& InterfaceAtlas::Glyph(engine::Fonts& fonts, const s
 }
 
 const InterfaceAtlas::Entry& InterfaceAtlas::Icon(engine::Fonts& fonts, std::string_view emoji, int pixels) {
-    if (const auto known = _icons.find(std::tie(pixels, emoji)); known != _icons.end()) return known->second;
-    return _icons[{pixels, std::string(emoji)}] = Store(fonts.RasteriseIcon(engine::DecodeUtf8(emoji), pixels));
+    auto& ofSize = _icons[pixels];
+    if (const auto known = ofSize.find(emoji); known != ofSize.end()) return known->second;
+    return ofSize[std::string(emoji)] = Store(fonts.RasteriseIcon(engine::DecodeUtf8(emoji), pixels));
 }
 
 const InterfaceAtlas::Entry& InterfaceAtlas::Corner(int radius, int thickness) {

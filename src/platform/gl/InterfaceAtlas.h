@@ -48,7 +48,7 @@ private:
     int _shelfHeight = 0;
     bool _overflowed = false;
     std::map<std::tuple<int, int, int, std::u32string>, Entry, std::less<>> _glyphs;
-    std::map<std::tuple<int, std::string>, Entry, std::less<>> _icons;
+    std::map<int, std::map<std::string, Entry, std::less<>>> _icons;  // by size, then emoji
     std::map<std::pair<int, int>, Entry> _corners;
 };
 

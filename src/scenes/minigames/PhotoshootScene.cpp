@@ -137,8 +137,8 @@ void AddShutter(Widget canvas, Photoshoot& shoot) {
                    {"Print", "stretch", {{0, 1.35f}, {0.22f, 1.1f, Ease::Out}}}},
     });
     const engine::AnimatorController::Layer layer{.states = {{.clip = flash, .when = {{"Shutter", 1}}}}, .fade = 0.01f};
-    shoot.m_shutterAnimator =
-        shutter.Add<engine::Animator>(std::make_shared<engine::AnimatorController>(std::vector{layer}));
+    shoot.m_shutterAnimator = shutter.Add<engine::Animator>(
+        std::make_shared<engine::AnimatorController>(engine::AnimatorController{{layer}}));
 }
 
 void AddStars(Widget sheet, Photoshoot& shoot) {

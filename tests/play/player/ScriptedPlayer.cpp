@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 #include "engine/base/Strings.h"
 #include "engine/ui/Rect.h"
@@ -158,9 +157,10 @@ bool ScriptedPlayer::GoToNextCustomer() {
 }
 
 const ScriptedPlayer::Control* ScriptedPlayer::Reachable(std::string_view pathEnd) const {
-    for (const Control& control : _look.controls | std::views::reverse)
-        if (PathEndsWith(control.path, pathEnd)) return &control;
-    return nullptr;
+    const auto& controls = _look.controls;
+    const auto found = std::find_if(controls.rbegin(), controls.rend(),
+                                    [&](const Control& control) { return PathEndsWith(control.path, pathEnd); });
+    return found == controls.rend() ? nullptr : &*found;
 }
 
 std::vector<const ScriptedPlayer::Control*> ScriptedPlayer::ReachableBelow(std::string_view parentEnd) const {

@@ -19,6 +19,7 @@ std::vector<Vec2> Outline(const Extrusion& extrusion, float tolerance) {
     std::vector<Vec2> outline = extrusion.outline;
     if (extrusion.smooth) {
         std::vector<Vec4> points;
+        points.reserve(outline.size());
         for (const Vec2 point : outline) points.emplace_back(point, 0, 0);
         outline.clear();
         for (const CurvePoint& on : Spline(points, true, tolerance / 2)) outline.emplace_back(on.point);
@@ -73,7 +74,8 @@ void SplitWide(Patch& patch, float width) {
         auto span = [&](size_t edge) {
             return std::abs(patch.points[corner(edge)].position.x - patch.points[corner(edge + 1)].position.x);
         };
-        const size_t widest = std::ranges::max({size_t{0}, size_t{1}, size_t{2}}, {}, span);
+        const size_t widest =
+            std::max({size_t{0}, size_t{1}, size_t{2}}, [&](size_t a, size_t b) { return span(a) < span(b); });
         if (span(widest) <= width) {
             at += 3;
             continue;
