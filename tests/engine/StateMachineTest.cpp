@@ -17,7 +17,7 @@ Routine Slowly(std::string* log, std::string name) {
 
 class StateMachineTest : public testing::Test {
 protected:
-    Action Note(std::string word) {
+    Action Note(const std::string& word) {
         return [this, word] { log += word + " "; };
     }
     void Start() {

@@ -199,7 +199,7 @@ TEST_F(RemoteConfigTest, ValuesOfTheWrongShapeDoNotKeepTheReportFromAnyone) {
         return members;
     };
     SeedSave(R"({"Users": [{"Name": "C1", "Milestone": 1, "TutorialViewed": ["All"]}]})");
-    for (const std::string junk : {"0", "-1", "1e300", "true", "\"{\"", "[1, [], {}]", "{\"a\": null}"}) {
+    for (std::string junk : {"0", "-1", "1e300", "true", "\"{\"", "[1, [], {}]", "{\"a\": null}"}) {
         for (const bool inFields : {false, true}) {
             const auto spoil = [&](const engine::Json& node) {
                 return inFields ? "{" + withEachMember(node, [&](const auto&) { return junk; }) + "\"x\": 0}" : junk;

@@ -32,7 +32,7 @@ Pixels Caption(const std::string& text, int width) {
 
 }  // namespace
 
-void Sheet::Add(Pixels picture, std::string caption) {
+void Sheet::Add(const Pixels& picture, std::string caption) {
     Pixels grounded(picture.size, Ground);
     grounded.Cover(picture);
     _cells.emplace_back(std::move(grounded), std::move(caption));

@@ -10,7 +10,7 @@ namespace preview {
 // Pictures in rows, each over its caption.
 class Sheet {
 public:
-    void Add(platform::Pixels picture, std::string caption);
+    void Add(const platform::Pixels& picture, std::string caption);
     platform::Pixels Arrange(int columns) const;  // 0 columns: as many as look well; a single picture stands alone
 
 private:

@@ -1,5 +1,7 @@
 #include "game/content/Chapter.h"
 
+#include <fmt/core.h>
+
 #include <set>
 
 #include "game/content/ContentText.h"
@@ -19,7 +21,7 @@ std::vector<std::shared_ptr<Row>> ReadRows(const Json& document, const std::stri
     for (const auto& [key, node] : document[section].Members()) {
         const int id = RequireRange(RequireInt(key, what), 0, HighestKey, what);
         if (!keys.insert(id).second || !node.IsObject())
-            throw ContentError(what + " " + key + " needs exactly one row");
+            throw ContentError(fmt::format("{} {} needs exactly one row", what, key));
         rows.push_back(std::make_shared<Row>(id, node));
     }
     return rows;

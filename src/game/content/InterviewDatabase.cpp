@@ -56,6 +56,7 @@ std::vector<std::string> InterviewDatabase::GetReaction(std::string_view answer,
     const auto entry = Table().reactions.find(answer);
     if (entry == Table().reactions.end() || entry->second.empty()) return {};
     std::vector<std::string> drawn;
+    drawn.reserve(std::max(number, 0));
     for (int i = 0; i < number; ++i)
         drawn.push_back(entry->second[engine::MathUtils::RandomIndex(entry->second.size())]);
     return drawn;

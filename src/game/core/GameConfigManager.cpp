@@ -73,7 +73,7 @@ Json GameConfigManager::GetConfigValue(std::string_view config, std::string_view
     if (const auto known = _overrides.find(key); known != _overrides.end()) return known->second;
 
     const std::string text = GetValueString(config, "");
-    const Json whole = text.empty() ? defaultValue : Json::Parse(text);
+    Json whole = text.empty() ? defaultValue : Json::Parse(text);
     if (!whole.Has(field)) return whole;
     if (cacheConfig) _overrides[key] = whole[field];
     return whole[field];

@@ -160,7 +160,7 @@ private:
 
     // Side tutorials
     static void AddRectTutorial(engine::Rect* rect, int index, Targets& list);
-    void AddTutorial(Tutorial kind, const Targets& rects, const Lines& lines, engine::Action endCallback = {});
+    void AddTutorial(Tutorial kind, const Targets& rects, const Lines& lines, const engine::Action& endCallback = {});
     static void SkipDate(std::string_view preference, int storyScreen);
     bool IsGuidedStepDue(size_t tasksBefore, std::string_view preference) const;
 

@@ -40,7 +40,7 @@ void GameTutorialManager::AddRectTutorial(engine::Rect* rect, int index, Targets
 
 // A tutorial that is started again starts over, in place of what is left of it.
 void GameTutorialManager::AddTutorial(Tutorial kind, const Targets& rects, const Lines& lines,
-                                      engine::Action endCallback) {
+                                      const engine::Action& endCallback) {
     DropSteps(kind);
     for (size_t i = 0; i < lines.size(); ++i) {
         const auto lookUp = [&rects, i] { return i < rects.size() ? rects[i].Get() : nullptr; };

@@ -89,6 +89,7 @@ void AddReactions(Widget header, game::ChatPopupMenu& menu) {
                             Clips::Wiggle("Reaction1"), Clips::Pulse(1.3f, 0.9f, "Reaction2"),
                             Clips::Bob(7, 0.8f, "Reaction2")};
     std::vector<AnimatorController::State> states;
+    states.reserve(moves.size());
     for (const engine::ClipRef& move : moves)
         states.push_back({.clip = move, .when = {{"emo", static_cast<float>(states.size() + 1)}}});
     AddAnimator(row, std::move(states));

@@ -96,7 +96,7 @@ Widget AddCaption(Widget status, std::string name, std::string_view picture, std
     return caption;
 }
 
-void AddUnlockStatus(Widget face, EconomyItem& card, std::string name, std::string text) {
+void AddUnlockStatus(Widget face, EconomyItem& card, std::string name, const std::string& text) {
     const Widget status = AddStatus(face, card, std::move(name));
     AddCaption(status, "Free", "✨", text, Theme::Pink).Playing(Clips::Pulse(1.05f));
     AddCaption(status, "Ads", "🎬", text, Theme::Violet).Playing(Clips::Pulse(1.05f));

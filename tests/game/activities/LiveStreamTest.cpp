@@ -41,7 +41,7 @@ protected:
 TEST_F(LiveStream, WorkRaisesTheViewersUpToTheTopOfTheBand) {
     SetInEveryMilestone({{"BotView", 1000}, {"TopView", "1100:1100"}, {"Range", 10}});
     StartAt(2);
-    const auto nextStep = [&](std::vector<game::LiveViewUpdateType> work) {
+    const auto nextStep = [&](const std::vector<game::LiveViewUpdateType>& work) {
         const std::string before = TextAt("Viewers/Text");
         for (const auto type : work) Live().IncreaseLiveView(type);
         driver->StepUntil([&] { return TextAt("Viewers/Text") != before; }, 3.1);
