@@ -60,18 +60,22 @@ bool Measure(bench::Settings settings, const std::vector<std::string>& wanted) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bench::Settings settings{.secondsToReachMain = static_cast<double>(std::clock()) / CLOCKS_PER_SEC};
-    std::vector<std::string> wanted;
-    for (const Part& part : Parts) wanted.emplace_back(part.name);
+    const double secondsToReachMain = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+    return app::ReportingErrors("makeover-bench", [&] {
+        bench::Settings settings{.secondsToReachMain = secondsToReachMain};
+        std::vector<std::string> wanted;
+        wanted.reserve(Parts.size());
+        for (const Part& part : Parts) wanted.emplace_back(part.name);
 
-    CLI::App line("Measures the game against its limits, and fails when one does not hold");
-    line.add_option("parts", wanted, "Only these")->check(CLI::IsMember(wanted));
-    line.add_option("--saves", settings.saves, "Keeps the played saves here, for the next time")->type_name("DIR");
-    line.add_option("--shots", settings.shots, "Pictures of the views and of frames that took too long")
-        ->type_name("DIR");
-    line.add_option("--view", settings.view, "Of the drawn frames, only the views whose name contains this");
-    line.add_option("--draw-every", settings.drawEvery, "Of the play-through's frames; 1 is slow")
-        ->check(CLI::PositiveNumber);
-    CLI11_PARSE(line, argc, argv);
-    return app::ReportingErrors("makeover-bench", [&] { return Measure(settings, wanted) ? 0 : 1; });
+        CLI::App line("Measures the game against its limits, and fails when one does not hold");
+        line.add_option("parts", wanted, "Only these")->check(CLI::IsMember(wanted));
+        line.add_option("--saves", settings.saves, "Keeps the played saves here, for the next time")->type_name("DIR");
+        line.add_option("--shots", settings.shots, "Pictures of the views and of frames that took too long")
+            ->type_name("DIR");
+        line.add_option("--view", settings.view, "Of the drawn frames, only the views whose name contains this");
+        line.add_option("--draw-every", settings.drawEvery, "Of the play-through's frames; 1 is slow")
+            ->check(CLI::PositiveNumber);
+        CLI11_PARSE(line, argc, argv);
+        return Measure(settings, wanted) ? 0 : 1;
+    });
 }

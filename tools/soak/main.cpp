@@ -62,17 +62,19 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    CLI::App line("Looks for dead ends and double rewards: a random player interrupts whole games, one for each seed");
-    line.add_option("first", options.first, "The first seed (default: 1)");
-    line.add_option("last", options.last, "The last seed (default: the first)");
-    line.add_option("-j,--jobs", options.jobs, "How many games run at once")->check(CLI::PositiveNumber);
-    line.add_flag("--journal", options.journal, "Print every gesture, event and change of screen");
-    line.add_option("--shots", options.shots, "Save a picture of each failure there")->check(CLI::ExistingDirectory);
-    CLI11_PARSE(line, argc, argv);
-    options.last = std::max(options.first, options.last);
-
     return app::ReportingErrors("makeover-soak", [&] {
+        Options options;
+        CLI::App line(
+            "Looks for dead ends and double rewards: a random player interrupts whole games, one for each seed");
+        line.add_option("first", options.first, "The first seed (default: 1)");
+        line.add_option("last", options.last, "The last seed (default: the first)");
+        line.add_option("-j,--jobs", options.jobs, "How many games run at once")->check(CLI::PositiveNumber);
+        line.add_flag("--journal", options.journal, "Print every gesture, event and change of screen");
+        line.add_option("--shots", options.shots, "Save a picture of each failure there")
+            ->check(CLI::ExistingDirectory);
+        CLI11_PARSE(line, argc, argv);
+        options.last = std::max(options.first, options.last);
+
         Jobs jobs;
         for (std::uint64_t seed = options.first; seed <= options.last; ++seed) {
             jobs.WaitUntilFewerThan(options.jobs);
