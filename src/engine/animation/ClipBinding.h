@@ -28,6 +28,8 @@ private:
 // The channels of whoever plays clips. They are bound to one object, so a copy starts without any.
 struct BoundChannels : std::vector<BoundChannel> {
     BoundChannels() = default;
+    // A copy's base is empty on purpose; GCC wants that said.
+    // NOLINTNEXTLINE(bugprone-copy-constructor-init,readability-redundant-member-init)
     BoundChannels(const BoundChannels&) : std::vector<BoundChannel>() {}
     BoundChannels& operator=(const BoundChannels&) = delete;
     ~BoundChannels() = default;

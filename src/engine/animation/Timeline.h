@@ -13,9 +13,10 @@ public:
     explicit Timeline(ClipRef clip) : _clip(std::move(clip)) {}
 
     void Play();  // from the start
-    void Pause() { _paused = true; }
-    void Resume() { _paused = false; }
-    void Show(float time);  // poses the scene as at that time, without firing markers
+    // Of the playback alone, unlike the app's own Paused and Resumed.
+    void Pause() { _paused = true; }    // NOLINT(bugprone-virtual-near-miss)
+    void Resume() { _paused = false; }  // NOLINT(bugprone-virtual-near-miss)
+    void Show(float time);              // poses the scene as at that time, without firing markers
     bool IsPlaying() const { return _playing; }
     float Duration() const { return _clip->length; }
     const Clip& GetClip() const { return *_clip; }

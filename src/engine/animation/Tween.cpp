@@ -25,7 +25,7 @@ void RunningTween::Finish() {
 
 void TweenRunner::Step(float delta) {
     // By index, since a completion may start others.
-    for (size_t i = 0, count = _tweens.size(); i < count; ++i) {
+    for (size_t i = 0, count = _tweens.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         RunningTween& tween = *_tweens[i];
         if (!tween.ended && !tween.paused && tween.owner) tween.Advance(delta);
     }

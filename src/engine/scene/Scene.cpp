@@ -59,7 +59,7 @@ Scene* SceneList::Loaded(std::string_view name) const {
 }
 
 void SceneList::Step() {
-    for (size_t i = 0, count = _jobs.size(); i < count; ++i) Advance(*_jobs[i]);
+    for (size_t i = 0, count = _jobs.size(); i < count; ++i) Advance(*_jobs[i]);  // NOLINT(modernize-loop-convert)
     std::erase_if(_jobs, [](const auto& job) { return job->operation->done; });
 }
 

@@ -27,7 +27,7 @@ private:
     void AfterFrame() override { Run(&StateMapping::AfterFrame); }
 
     void Run(Action StateMapping::*hook) {
-        for (size_t i = 0; i < _machines.size(); ++i) {  // a hook may add a machine
+        for (size_t i = 0; i < _machines.size(); ++i) {  // NOLINT(modernize-loop-convert): a hook may add a machine
             const IStateMachine& machine = *_machines[i];
             const Component* owner = machine.Component();
             if (owner && owner->Enabled() && !machine.IsInTransition()) Invoke(machine.CurrentStateMap().*hook);

@@ -171,7 +171,7 @@ void EconomyDatabase::BindCard(const Row& task, EconomyItem& card) {
 
 void EconomyDatabase::UpdateAllItemStatus() {
     // By index: a refresh can end a cut scene, which creates cards.
-    for (size_t i = 0; i < _itemCreated.size(); ++i) {
+    for (size_t i = 0; i < _itemCreated.size(); ++i) {  // NOLINT(modernize-loop-convert)
         const Card card = _itemCreated[i];
         UpdateItemStatus(card.task, *card.item);
     }

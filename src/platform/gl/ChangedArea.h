@@ -15,11 +15,12 @@ public:
     static constexpr engine::Box Nothing{engine::Vec2(1), engine::Vec2(-1)};
     static constexpr float OutlineReach = 0.03f;  // beyond a mesh
 
-    // Tells apart the ways in which a thing can look.
+    // Tells apart the ways in which a thing can look. A pointer among the values stands for what it points to.
     struct Fingerprint {
         template <class T>
         Fingerprint& Add(const T* values, size_t count = 1) {
-            const std::string_view bytes(reinterpret_cast<const char*>(values), count * sizeof(T));
+            const std::string_view bytes(reinterpret_cast<const char*>(values),
+                                         count * sizeof(T));  // NOLINT(bugprone-sizeof-expression)
             hash = hash * 31 + std::hash<std::string_view>()(bytes);
             return *this;
         }
