@@ -70,11 +70,6 @@ float Animator::CurrentStateLength() const {
     return _layers.empty() || _layers[0].state < 0 ? 0 : _controller->layers[0].states[_layers[0].state].clip->length;
 }
 
-float Animator::NormalizedTime() const {
-    const float length = CurrentStateLength();
-    return length > 0 ? _layers[0].time / length : 0;
-}
-
 void Animator::Activated() {
     for (LayerState& layer : _layers) layer = {.slots = std::move(layer.slots)};
     _fresh = true;

@@ -26,7 +26,6 @@ public:
     void Advance(float seconds);        // also poses an object that is in no scene
     float FirstClipLength() const;
     float CurrentStateLength() const;  // of the first layer
-    float NormalizedTime() const;
 
     Channel FindChannel(std::string_view property) override;
 
