@@ -18,7 +18,7 @@ protected:
     static const game::GameState& State() { return game::Hub().GameState(); }
 
     // Also keeps an eye on every text that the player gets to see.
-    void PlayUntil(const std::function<bool()>& done, player::Habits habits = {}) {
+    void PlayUntil(const std::function<bool()>& done, const player::Habits& habits = {}) {
         player::ScriptedPlayer player(*driver, habits);
         std::set<std::string> shortened;
         const auto watching = [&] {

@@ -32,7 +32,7 @@ bool Shows(const engine::Look::Control& control, std::string_view child) {
 
 }  // namespace
 
-ScriptedPlayer::ScriptedPlayer(drive::Driver& driver, Habits habits)
+ScriptedPlayer::ScriptedPlayer(drive::Driver& driver, const Habits& habits)
     : _driver(driver), _habits(habits), _random(habits.seed) {}
 
 bool ScriptedPlayer::PlayUntil(const std::function<bool()>& done, double atMostSeconds) {

@@ -22,7 +22,7 @@ std::string Describe(const engine::Look& look);  // for a failure's message
 // the cheapest level that it can. It finds its way on from any screen, and calls no function of the game.
 class ScriptedPlayer {
 public:
-    explicit ScriptedPlayer(drive::Driver& driver, Habits habits = {});
+    explicit ScriptedPlayer(drive::Driver& driver, const Habits& habits = {});
 
     void Act();  // one look, at most one gesture, and a moment's pause
     bool PlayUntil(const std::function<bool()>& done, double atMostSeconds);
