@@ -17,6 +17,7 @@ endfunction()
 
 makeover_font(Quicksand-Bold.ttf quicksand fonts-quicksand)
 makeover_font(DejaVuSans-Bold.ttf dejavu fonts-dejavu-core)
+makeover_font(DroidSansFallbackFull.ttf droid fonts-droid-fallback)
 makeover_font(NotoColorEmoji.ttf noto fonts-noto-color-emoji)
 
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/assets ${CMAKE_BINARY_DIR}/fonts DESTINATION share/makeover)

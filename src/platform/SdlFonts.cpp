@@ -73,9 +73,14 @@ struct SdlFonts::Faces {
     explicit Faces(const std::string& folder)
         : text(folder + "/Quicksand-Bold.ttf"),
           fallback(folder + "/DejaVuSans-Bold.ttf"),
+          wide(folder + "/DroidSansFallbackFull.ttf"),
           emoji(Open(folder + "/NotoColorEmoji.ttf")) {}
 
-    Typeface& For(char32_t character) { return text.Has(character) ? text : fallback; }
+    // Chinese and Japanese are in neither of the first two, and a player may well be named in them.
+    Typeface& For(char32_t character) {
+        if (text.Has(character)) return text;
+        return fallback.Has(character) || !wide.Has(character) ? fallback : wide;
+    }
 
     // The emoji font has digits and signs too, for its sequences: those count only when asked for.
     bool IsEmoji(std::u32string_view glyph) const {
@@ -87,6 +92,7 @@ struct SdlFonts::Faces {
     Library library;
     Typeface text;
     Typeface fallback;
+    Typeface wide;
     Font emoji;
 };
 

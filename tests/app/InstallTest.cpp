@@ -21,7 +21,8 @@ TEST(Install, TheInstalledGameStartsFromAnotherFolderWithTheFontsLicences) {
                  "/usr && mv " + scratch.Path() + "/usr " + installed + " && echo installed");
     ASSERT_TRUE(install.ends_with("installed\n")) << install;
 
-    for (const char* package : {"fonts-quicksand", "fonts-dejavu-core", "fonts-noto-color-emoji"}) {
+    for (const char* package :
+         {"fonts-quicksand", "fonts-dejavu-core", "fonts-droid-fallback", "fonts-noto-color-emoji"}) {
         const auto licence = platform::ReadFile(fmt::format("{}/share/makeover/fonts/{}.licence", installed, package));
         EXPECT_TRUE(licence && engine::Contains(*licence, "License")) << package;
     }

@@ -6,7 +6,7 @@ PLAY_PACKAGES=(
     libgles-dev libegl1 libegl-mesa0 libgl1-mesa-dri libglm-dev
     nlohmann-json3-dev libfmt-dev libcurl4-openssl-dev ca-certificates libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-    fonts-quicksand fonts-dejavu-core fonts-noto-color-emoji
+    fonts-quicksand fonts-dejavu-core fonts-droid-fallback fonts-noto-color-emoji
 )
 CHECK_PACKAGES=(clang-format xvfb xauth xdotool x11-apps)
 SOUND_PACKAGES=(python3 fluidsynth fluid-soundfont-gm vorbis-tools)  # for tools/sound/render.sh
