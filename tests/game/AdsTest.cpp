@@ -170,7 +170,9 @@ TEST_F(Ads, OfflineEarningsLieBetweenTheirLimitsAfterABackgroundOrARestart) {
     driver->Away(100);
     EXPECT_FALSE(WaitFor("Rewards/Claim", 1));
 
-    for (const auto& [away, paidSeconds] : {std::pair{200, 300}, {1000, 1000}, {36'000, 18'000}}) {
+    // The last is a clock set two hundred years ahead.
+    for (const auto& [away, paidSeconds] :
+         {std::pair{200.0, 300.0}, {1000.0, 1000.0}, {36'000.0, 18'000.0}, {200 * 365 * 86'400.0, 18'000.0}}) {
         away == 1000 ? driver->Away(away) : Start(away);
         Tap("Rewards/Claim");
         const double income = State().TotalMoneyPerSecond();

@@ -157,6 +157,21 @@ TEST_F(RemoteConfigTest, AServerThatNeverAnswersHoldsNothingUp) {
     release.set_value();
 }
 
+TEST_F(RemoteConfigTest, AServerThatSendsWithoutEndIsCutOffAndChangesNothing) {
+    server.Get(".*", [](const httplib::Request&, httplib::Response& out) {
+        out.set_chunked_content_provider("application/json", [](size_t sent, httplib::DataSink& sink) {
+            const std::string chunk = sent == 0 ? R"({"config_game": {"fps": 30}, "more": ")" : std::string(65536, 'x');
+            return sink.write(chunk.data(), chunk.size());
+        });
+    });
+    StartServer();
+    Start();
+    EXPECT_TRUE(Hub().RoomManager().IsRoomLoaded());
+    EXPECT_THAT(Reports(), ElementsAre("B"));
+    EXPECT_EQ(FirstName(), "Nora");
+    EXPECT_NE(engine::TheDevice().display.targetFrameRate, 30);
+}
+
 TEST_F(RemoteConfigTest, AVariantThatIsUnsafeOrHasNoTextChangesNothing) {
     WriteFile("C1_a.b.json", ChapterOf("Smuggled"));
     Start();

@@ -4,6 +4,7 @@
 #include "game/core/GameState.h"
 #include "game/core/SaveManager.h"
 #include "game/room/RoomManager.h"
+#include "support/FullDisk.h"
 #include "support/GameFixture.h"
 
 namespace game {
@@ -147,6 +148,32 @@ TEST_F(SaveGameTest, TheTimeAwayFollowsTheWallClockButIsNeverNegative) {
     EXPECT_EQ(Hub().OfflineTimeSeconds(), 0);
     driver->Senses().clock.ShiftWallClock(50 * 365 * 86'400.0);
     EXPECT_NEAR(SecondsPaid([&] { Step(2); }), 2, 1);
+
+    // Set back a century while playing: the game still pays by the second, saves and goes on from the save.
+    driver->Senses().clock.ShiftWallClock(-100 * 365 * 86'400.0);
+    const double played = State().TotalPlayedTime;
+    EXPECT_NEAR(SecondsPaid([&] { Step(3); }), 3, 1);
+    Start();
+    EXPECT_GT(State().TotalPlayedTime, played);
+    EXPECT_EQ(State().MyName, "Ada");
+}
+
+TEST_F(SaveGameTest, AFullDiskKeepsTheLastGoodSaveAndTheGameCatchesUpOnceThereIsRoom) {
+    SeedSave(EarningSave);
+    Start();
+    Hub().SaveManager().SaveGame();
+    const std::string lastGood = ReadFile("game-save.json");
+    {
+        const test::FullDisk full;
+        Start();
+        EXPECT_TRUE(Hub().RoomManager().IsRoomLoaded());
+        State().MyName = "Grace";
+        Step(7);
+        EXPECT_EQ(ReadFile("game-save.json"), lastGood);
+    }
+    Step(3);
+    Start();
+    EXPECT_EQ(State().MyName, "Grace");
 }
 
 }  // namespace

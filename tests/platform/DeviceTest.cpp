@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 
-#include <csignal>
 #include <future>
 
+#include "support/FullDisk.h"
 #include "support/LoopbackServer.h"
 #include "support/TestWorld.h"
 
@@ -11,24 +10,6 @@ using namespace platform;
 using testing::HasSubstr;
 
 namespace {
-
-// While it lives no file can grow past 16 bytes, which a writer cannot tell from a full disk.
-class FullDisk {
-public:
-    FullDisk() : _handler(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit tiny{16, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &tiny);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &_before);
-        std::signal(SIGXFSZ, _handler);
-    }
-
-private:
-    void (*_handler)(int);
-    rlimit _before{};
-};
 
 TEST(DataFolder, IsHeldByOneGameAndKeepsNamesInside) {
     const TemporaryFolder folder;
@@ -47,7 +28,7 @@ TEST(DataFolder, AFullDiskLeavesTheLastGoodFilesAndPreferencesCatchUp) {
     DataFolder& storage = test.device.storage;
     storage.Write("save", "the last good one");
     {
-        const FullDisk full;
+        const test::FullDisk full;
         EXPECT_FALSE(storage.Write("save", std::string(1000, 'x')));
         test.device.preferences.SetString("name", "kept in memory meanwhile");
     }
