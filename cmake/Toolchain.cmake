@@ -16,6 +16,14 @@ if(MAKEOVER_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Only for clang: every library is built for the fuzzer's coverage, and the targets of tools/fuzz are added.
+option(MAKEOVER_FUZZ "Build the fuzz targets with the fuzzer and the address and undefined-behaviour sanitizers" OFF)
+if(MAKEOVER_FUZZ)
+    set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g -DNDEBUG")
+    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
 # Both only make building faster, so they are used where they happen to be installed.
 find_program(CCACHE ccache)
 if(CCACHE)

@@ -1,4 +1,5 @@
-# Sourced by ./play and ./check: the Debian packages that they need, and the installing of those that are missing.
+# Sourced by ./play, ./check and tools/fuzz/run.sh: the Debian packages that they need, and the installing of those
+# that are missing.
 
 PLAY_PACKAGES=(
     g++ cmake ninja-build pkg-config
@@ -10,6 +11,7 @@ PLAY_PACKAGES=(
 )
 CHECK_PACKAGES=(clang-format xvfb xauth xdotool x11-apps)
 SOUND_PACKAGES=(python3 fluidsynth fluid-soundfont-gm vorbis-tools)  # for tools/sound/render.sh
+FUZZ_PACKAGES=(clang-16 libclang-rt-16-dev)  # for tools/fuzz/run.sh
 
 install_missing() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then
