@@ -8,11 +8,11 @@
 
 namespace crash {
 
-// The game saves on the first frame past each 3 s of play, so a save may lie a frame more apart. A busy machine's
-// frame can take most of a second (0.87 s was seen with fifty jobs on fifteen cores); the exact interval is for the
-// game's own tests to hold, on a simulated clock.
+// The game saves on the first frame past each 3 s of play, so two saves may lie a frame more apart. A busy machine
+// drew 540x960 frames of up to 1.25 s (sixty jobs on fifteen cores), so the game runs in a small window, whose frames
+// stayed under 0.07 s there; the exact interval is for the game's own tests to hold, on a simulated clock.
 constexpr double SaveInterval = 3;
-constexpr double SlowFrame = 1;
+constexpr double SlowFrame = 0.5;
 
 struct Outcome {
     std::vector<std::string> faults;

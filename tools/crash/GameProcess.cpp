@@ -33,7 +33,8 @@ std::vector<char*> Pointers(std::vector<std::string>& texts) {
 }  // namespace
 
 GameProcess::GameProcess(const std::string& program, const std::string& dataFolder, const std::string& logFile) {
-    std::vector<std::string> arguments{program, "--data-dir", dataFolder};
+    // A small window draws fast, which keeps the frames short, and so the saves on time, on a busy machine.
+    std::vector<std::string> arguments{program, "--data-dir", dataFolder, "--size", "135x240"};
     std::vector<std::string> environment = Environment();
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
