@@ -2,8 +2,8 @@
 // as it would a chapter downloaded in place of the first.
 
 #include "game/content/Chapter.h"
-#include "drive/Driver.h"
 #include "fuzz/Fuzz.h"
+#include "fuzz/Play.h"
 #include "platform/files/Files.h"
 #include "platform/files/TemporaryFolder.h"
 
@@ -15,7 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(platform::ReplaceFile(folder.Path() + "/C1_B.json", text), "the chapter cannot be written");
     drive::Options options;
     options.dataDir = folder.Path();
-    drive::Driver driver(options);
-    driver.Step(4);
+    fuzz::PlayBriefly(options);
     return 0;
 }

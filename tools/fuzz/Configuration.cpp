@@ -3,9 +3,9 @@
 
 #include <filesystem>
 
-#include "drive/Driver.h"
 #include "engine/base/Json.h"
 #include "fuzz/Fuzz.h"
+#include "fuzz/Play.h"
 #include "platform/files/Files.h"
 #include "platform/files/TemporaryFolder.h"
 
@@ -23,10 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Require(platform::ReplaceFile(options.dataDir + "/remote-config.json", text) &&
                       platform::ReplaceFile(folder.Path() + "/served.json", text),
                   "the files cannot be written");
-
-    drive::Driver driver(options);
-    driver.Step(4);
-    driver.Away(3600);
-    driver.Step(1);
+    fuzz::PlayBriefly(options);
     return 0;
 }
