@@ -16,7 +16,8 @@ if(MAKEOVER_SANITIZE)
     add_link_options(-fsanitize=address,undefined)
 endif()
 
-# Only for clang: every library is built for the fuzzer's coverage, and the targets of tools/fuzz are added.
+# Only for clang, from 16 on (14 stops at the coroutines once they are instrumented): every library is built for the
+# fuzzer's coverage, and the targets of tools/fuzz are added.
 option(MAKEOVER_FUZZ "Build the fuzz targets with the fuzzer and the address and undefined-behaviour sanitizers" OFF)
 if(MAKEOVER_FUZZ)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g -DNDEBUG")
