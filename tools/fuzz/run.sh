@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets and runs each on a corpus seeded with the shipped files, at most four at a time.
 # Usage: tools/fuzz/run.sh [SECONDS_EACH [TARGET...]]  (default: 600 seconds, every target)
+# Each first replays its corpus from earlier runs, kept in build-fuzz/corpus/, which takes longer as that grows.
 # What the fuzzer finds is left in build-fuzz/findings/, and each target's log in build-fuzz/logs/.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
