@@ -31,7 +31,7 @@ struct GlRenderer::Parts {
     bool DrawQueuedPicture();
     void DrawScene(engine::World& world, const Viewport& viewport, std::optional<float> mostPixels);
     void DrawScreen(engine::World& world, unsigned framebuffer, const Viewport& viewport);
-    void EndFrame();
+    void EndFrame(double now);
 
     TextureCache textures;
     Studio studio{textures};
@@ -75,9 +75,9 @@ void GlRenderer::Parts::DrawScreen(engine::World& world, unsigned framebuffer, c
     interface.Paint(world, viewport);
 }
 
-void GlRenderer::Parts::EndFrame() {
-    textures.EndFrame();
-    studio.EndFrame();
+void GlRenderer::Parts::EndFrame(double now) {
+    textures.EndFrame(now);
+    studio.EndFrame(now);
 }
 
 GlRenderer::GlRenderer() : _parts(std::make_unique<Parts>()) {}
@@ -90,7 +90,7 @@ void GlRenderer::Draw(engine::World& world, const Viewport& viewport) {
     _parts->DrawTargets();
     _parts->DrawScene(world, viewport, _parts->pixelsPerFrame);
     _parts->DrawScreen(world, 0, viewport);
-    _parts->EndFrame();
+    _parts->EndFrame(world.Time().unscaled);
 }
 
 void GlRenderer::DrawTargets(engine::World& /*world*/) {
@@ -108,7 +108,7 @@ void GlRenderer::SavePng(engine::World& world, const std::string& path) {
         complete = true;
         while (_parts->DrawQueuedPicture()) complete = false;
     }
-    _parts->EndFrame();
+    _parts->EndFrame(world.Time().unscaled);
     frame.Read().SavePng(path);
 }
 

@@ -137,9 +137,9 @@ size_t MeshPainter::TriangleCount() const {
     return count;
 }
 
-void MeshPainter::EndFrame() {
-    _surfaces.EndFrame();
-    _buffers.EndFrame();
+void MeshPainter::EndFrame(double now) {
+    _surfaces.EndFrame(now);
+    _buffers.EndFrame(now);
 }
 
 }  // namespace platform

@@ -21,7 +21,7 @@ public:
     void Prepare(const Shot& shot, float aspect, ChangedArea& changes);
     void Paint(const engine::Box& area);  // at least that part of what was prepared
     size_t TriangleCount() const;         // of the meshes in view
-    void EndFrame();
+    void EndFrame(double now);            // on the world's unscaled clock
 
 private:
     struct Buffers {
@@ -61,7 +61,7 @@ private:
     SurfaceTextures _surfaces;
     GlBuffer _bentBuffer;
     GlBuffer _pickedBuffer{GL_ELEMENT_ARRAY_BUFFER};
-    FrameCache<std::shared_ptr<const engine::Geometry>, Buffers> _buffers{3600};
+    FrameCache<std::shared_ptr<const engine::Geometry>, Buffers> _buffers{60};
 
     engine::Mat4 _projection{1};
     engine::Pose _pose;

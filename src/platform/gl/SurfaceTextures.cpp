@@ -63,9 +63,9 @@ const Pixels& SurfaceTextures::Layer(const engine::Texture& texture, const engin
     return _layers.Add(key, Pixels::Decode(file.ends_with(".svg") ? texture.Recolor(bytes) : bytes, file, side));
 }
 
-void SurfaceTextures::EndFrame() {
-    _layers.EndFrame();
-    _merged.EndFrame();
+void SurfaceTextures::EndFrame(double now) {
+    _layers.EndFrame(now);
+    _merged.EndFrame(now);
 }
 
 }  // namespace platform

@@ -18,14 +18,14 @@ public:
     };
 
     Binding For(const engine::MeshRenderer& renderer, const engine::Mesh::Batch& batch);
-    void EndFrame();
+    void EndFrame(double now);  // on the world's unscaled clock
 
 private:
     unsigned Merged(const engine::Material& material, const engine::MeshRenderer& renderer, int side);
     const Pixels& Layer(const engine::Texture& texture, const engine::Texture::Frames& frames, int side);
 
-    FrameCache<std::string, Pixels> _layers{900};
-    FrameCache<std::string, GlImage> _merged{3600};
+    FrameCache<std::string, Pixels> _layers{15};
+    FrameCache<std::string, GlImage> _merged{60};
 };
 
 }  // namespace platform

@@ -62,8 +62,8 @@ GlImage& TextureCache::ImageOf(const engine::RenderTextureRef& texture) {
     return _targets.try_emplace(texture, size).first->second;
 }
 
-void TextureCache::EndFrame() {
-    _sprites.EndFrame();
+void TextureCache::EndFrame(double now) {
+    _sprites.EndFrame(now);
     std::erase_if(_targets, [](const auto& target) { return target.first.use_count() == 1; });
 }
 

@@ -36,12 +36,12 @@ public:
     std::optional<Job> TakeQueuedPicture();
     GlImage& ImageOf(const engine::RenderTextureRef& texture);
 
-    void EndFrame();
+    void EndFrame(double now);  // on the world's unscaled clock
 
 private:
     using SizedSprite = std::pair<engine::SpriteRef, int>;  // with the pixels of its longer side
 
-    FrameCache<SizedSprite, GlImage> _sprites{7200};
+    FrameCache<SizedSprite, GlImage> _sprites{120};
     std::vector<SizedSprite> _queued;
     std::map<engine::RenderTextureRef, GlImage> _targets;
 };
