@@ -90,6 +90,16 @@ TEST_F(StudioTest, RedrawingOnlyWhatChangedGivesTheSamePicture) {
     }
 }
 
+TEST_F(StudioTest, ImagesOfEverySizeShareAnEaselWithoutTrace) {
+    const Pixels alone = Render();
+    GlImage larger(Size * 3);
+    studio.Render(View(), larger);
+    EXPECT_EQ(larger.Read().At(300, 345), Red);
+    EXPECT_TRUE(Render().data == alone.data);
+    studio.EndFrame(100);  // lets the larger easel go
+    EXPECT_TRUE(Render().data == alone.data);
+}
+
 TEST_F(StudioTest, APictureIsQueuedOnceAndFillsItsTransparentFrame) {
     AddAsset("pictures/a.json", R"({"pictures": {"Head": {"model": "scene.json", "only": "Head", "view": [0, 0]}}})");
     const engine::SpriteRef sprite = engine::LoadSprite("Head");

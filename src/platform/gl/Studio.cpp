@@ -11,9 +11,11 @@ constexpr int Samples = 4;           // which every OpenGL ES 3 device has
 constexpr float FirstShare = 0.58f;  // over a half, as the second call also has the samples to resolve
 constexpr float PictureLineShare = 1.0f / 170;
 
+constexpr double EaselSeconds = 10;  // after which an easel larger than every image asked for is let go
+
 }  // namespace
 
-Studio::Easel::Easel(glm::ivec2 size) {
+Studio::Easel::Easel(glm::ivec2 size) : _size(size) {
     glGenFramebuffers(1, &_framebuffer);
     glGenRenderbuffers(2, _buffers.data());
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer);
@@ -69,8 +71,7 @@ void Studio::PaintUpTo(int row) {
     const glm::ivec2 size = _work->image->Size();
     const glm::ivec2 from(_work->from.x, std::exchange(_work->nextRow, row));
     const glm::ivec2 to(_work->to.x, row);
-    const Easel* known = _easels.Find({size.x, size.y});
-    glBindFramebuffer(GL_FRAMEBUFFER, (known ? *known : _easels.Add({size.x, size.y}, size)).Framebuffer());
+    glBindFramebuffer(GL_FRAMEBUFFER, EaselFor(size).Framebuffer());
     glViewport(0, 0, size.x, size.y);
     glScissor(from.x, from.y, to.x - from.x, to.y - from.y);
     glEnable(GL_SCISSOR_TEST);
@@ -93,9 +94,20 @@ void Studio::Render(const engine::Picture& picture, GlImage& image) {
     Render({stage.Framing(picture), stage.Subject(), {}, picture.background, lineShare}, image);
 }
 
-void Studio::EndFrame() {
-    _meshes.EndFrame();
-    _easels.EndFrame();
+const Studio::Easel& Studio::EaselFor(glm::ivec2 size) {
+    _largestAsked = glm::max(_largestAsked, size);
+    if (!_easel || glm::any(glm::greaterThan(size, _easel->Size())))
+        _easel.emplace(_easel ? glm::max(size, _easel->Size()) : size);
+    return *_easel;
+}
+
+void Studio::EndFrame(double now) {
+    _meshes.EndFrame(now);
+    if (now - _askedSince < EaselSeconds) return;
+    // Unfinished work keeps its samples on the easel.
+    if (!_work && _easel && _largestAsked != _easel->Size()) _easel.reset();
+    _largestAsked = glm::ivec2(0);
+    _askedSince = now;
 }
 
 }  // namespace platform

@@ -24,7 +24,7 @@ public:
     bool Finish();  // false when nothing was left
 
     size_t TriangleCount() const { return _meshes.TriangleCount(); }  // of the last image
-    void EndFrame();
+    void EndFrame(double now);                                        // on the world's unscaled clock
 
 private:
     // Multisampled colour and depth.
@@ -36,8 +36,10 @@ private:
         ~Easel();
 
         unsigned Framebuffer() const { return _framebuffer; }
+        glm::ivec2 Size() const { return _size; }
 
     private:
+        glm::ivec2 _size;
         unsigned _framebuffer = 0;
         std::array<unsigned, 2> _buffers{};
     };
@@ -49,11 +51,16 @@ private:
         int nextRow;
     };
 
+    const Easel& EaselFor(glm::ivec2 size);
     void PaintUpTo(int row);
 
     MeshPainter _meshes;
     ParticlePainter _particles;
-    FrameCache<std::pair<int, int>, Easel> _easels{600};
+    // One easel, at the smallest size that holds every image of late, takes each image in turn: a multisampled
+    // easel for each size would take many times the memory of the images.
+    std::optional<Easel> _easel;
+    glm::ivec2 _largestAsked{0};  // since _askedSince
+    double _askedSince = 0;
     std::optional<Work> _work;
 };
 
