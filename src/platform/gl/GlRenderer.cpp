@@ -86,6 +86,7 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::Draw(engine::World& world, const Viewport& viewport) {
     const auto deadline = std::chrono::steady_clock::now() + PictureTime;
+    _parts->textures.UploadDrawings();
     while (std::chrono::steady_clock::now() < deadline && _parts->DrawQueuedPicture()) glFinish();
     _parts->DrawTargets();
     _parts->DrawScene(world, viewport, _parts->pixelsPerFrame);
@@ -105,7 +106,7 @@ void GlRenderer::SavePng(engine::World& world, const std::string& path) {
     // Drawing the interface is what asks for its pictures.
     for (bool complete = false; !complete;) {
         _parts->DrawScreen(world, frame.Framebuffer(), viewport);
-        complete = true;
+        complete = !_parts->textures.UploadDrawings(true);
         while (_parts->DrawQueuedPicture()) complete = false;
     }
     _parts->EndFrame(world.Time().unscaled);

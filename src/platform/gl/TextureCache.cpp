@@ -15,11 +15,16 @@ namespace {
 constexpr float LargestSide = 2048;  // what every OpenGL ES 3 device can do
 
 // Sizes come in steps, so that a box that grows does not ask for a new picture in each frame.
-int SteppedSide(engine::Vec2 pixels) {
-    constexpr float StepsToDouble = 3;
-    const float longer = std::max({16.0f, pixels.x, pixels.y});
-    return static_cast<int>(
-        std::min(LargestSide, std::exp2(std::ceil(std::log2(longer) * StepsToDouble) / StepsToDouble)));
+constexpr float StepsToDouble = 3;
+constexpr float SmallestStep = 4 * StepsToDouble;  // 16 pixels
+constexpr float LargestStep = 11 * StepsToDouble;  // 2048 pixels
+
+int Side(float step) {
+    return static_cast<int>(std::min(LargestSide, std::exp2(step / StepsToDouble)));
+}
+
+float StepOf(engine::Vec2 pixels) {
+    return std::max(SmallestStep, std::ceil(std::log2(std::max(pixels.x, pixels.y)) * StepsToDouble));
 }
 
 GlTexture Describe(const GlImage& image) {
@@ -35,11 +40,45 @@ Pixels Rasterise(const engine::Sprite& sprite, int side) {
 
 GlTexture TextureCache::Get(const engine::SpriteRef& sprite, engine::Vec2 pixels) {
     if (!sprite) return {};
-    const SizedSprite key(engine::WithCurrentLook(sprite), sprite->file.ends_with(".png") ? 0 : SteppedSide(pixels));
+    const SizedSprite key(engine::WithCurrentLook(sprite), sprite->file.ends_with(".png") ? 0 : Side(StepOf(pixels)));
     if (const GlImage* image = _sprites.Find(key)) return Describe(*image);
-    if (!sprite->picture) return Describe(_sprites.Add(key, Rasterise(*sprite, key.second)));
-    if (std::ranges::count(_queued, key) == 0) _queued.push_back(key);
-    return {};
+    if (sprite->picture) {
+        if (std::ranges::count(_queued, key) == 0) _queued.push_back(key);
+        return {};
+    }
+    // The fonts are for this thread only; an emoji is small.
+    if (!sprite->emoji.empty()) return Describe(_sprites.Add(key, Rasterise(*sprite, key.second)));
+    AskForDrawing(key);
+    return StandIn(key);
+}
+
+// The nearest larger size that is at hand, else the nearest smaller one.
+GlTexture TextureCache::StandIn(const SizedSprite& key) {
+    if (key.second == 0) return {};
+    const float wanted = StepOf(engine::Vec2(static_cast<float>(key.second)));
+    std::optional<GlTexture> smaller;
+    for (float step = SmallestStep; step <= LargestStep; ++step) {
+        const GlImage* image = step == wanted ? nullptr : _sprites.Find({key.first, Side(step)});
+        if (image && step > wanted) return Describe(*image);
+        if (image) smaller = Describe(*image);
+    }
+    return smaller.value_or(GlTexture());
+}
+
+void TextureCache::AskForDrawing(const SizedSprite& key) {
+    if (std::ranges::count(_drawing, key, [](const auto& entry) { return entry.second; }) != 0) return;
+    _drawing.emplace(++_lastTicket, key);
+    _rasteriser.Ask(_lastTicket, engine::ReadAsset(key.first->file), key.first->file, key.second);
+}
+
+bool TextureCache::UploadDrawings(bool wait) {
+    if (_drawing.empty()) return false;
+    for (Rasteriser::Done& done : _rasteriser.Take(wait)) {
+        const auto drawing = _drawing.extract(done.ticket);
+        if (done.error) std::rethrow_exception(done.error);
+        _sprites.Add(drawing.mapped(), done.pixels);
+    }
+    return true;
 }
 
 GlTexture TextureCache::Get(const engine::RenderTextureRef& texture) {

@@ -10,6 +10,7 @@
 #include "engine/graphics/Sprite.h"
 #include "platform/gl/FrameCache.h"
 #include "platform/gl/GlImage.h"
+#include "platform/gl/Rasteriser.h"
 
 namespace platform {
 
@@ -24,7 +25,8 @@ Pixels Rasterise(const engine::Sprite& sprite, int side);  // a file or an emoji
 // The GL textures of sprites and render textures. Asking may change the bound texture, and no other GL state.
 class TextureCache {
 public:
-    // Sharp enough to be shown at that many pixels. The picture of a model is queued, and comes in a later frame.
+    // Sharp enough to be shown at that many pixels. A drawing from a file and the picture of a model come in a later
+    // frame; meanwhile a drawing shows at another size, if one is at hand.
     GlTexture Get(const engine::SpriteRef& sprite, engine::Vec2 pixels);
     GlTexture Get(const engine::RenderTextureRef& texture);
 
@@ -36,13 +38,23 @@ public:
     std::optional<Job> TakeQueuedPicture();
     GlImage& ImageOf(const engine::RenderTextureRef& texture);
 
+    // Turns the drawings that are ready, or with `wait` all that were asked for, into textures. False when none was
+    // under way. Throws AssetError for a file that cannot be read.
+    bool UploadDrawings(bool wait = false);
+
     void EndFrame(double now);  // on the world's unscaled clock
 
 private:
     using SizedSprite = std::pair<engine::SpriteRef, int>;  // with the pixels of its longer side
 
+    GlTexture StandIn(const SizedSprite& key);
+    void AskForDrawing(const SizedSprite& key);
+
     FrameCache<SizedSprite, GlImage> _sprites{120};
     std::vector<SizedSprite> _queued;
+    std::map<int, SizedSprite> _drawing;  // by ticket
+    int _lastTicket = 0;
+    Rasteriser _rasteriser;
     std::map<engine::RenderTextureRef, GlImage> _targets;
 };
 
