@@ -24,7 +24,7 @@ private:
     unsigned Merged(const engine::Material& material, const engine::MeshRenderer& renderer, int side);
     const Pixels& Layer(const engine::Texture& texture, const engine::Texture::Frames& frames, int side);
 
-    FrameCache<std::string, Pixels> _layers{15};
+    FrameCache<std::string, Pixels> _layers{5};
     FrameCache<std::string, GlImage> _merged{60};
 };
 
