@@ -7,6 +7,7 @@
 #include "engine/device/Display.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Running.h"
+#include "platform/gl/FreedMemory.h"
 #include "platform/gl/InterfacePainter.h"
 #include "platform/gl/Studio.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr engine::Color Margin = engine::Rgb(0x4a2545);
 constexpr std::chrono::milliseconds PictureTime(8);  // after which no further picture is begun in a frame
+constexpr double ReturnSeconds = 10;                 // between handing what the caches let go back to the system
 
 // A software driver cannot redraw a whole close-up in a sixtieth of a second. It gets two frames for a change of that
 // size, so that the interface keeps its pace and the edges stay smooth.
@@ -39,6 +41,7 @@ struct GlRenderer::Parts {
     std::optional<GlImage> scene;
     ChangedArea changes;
     std::optional<float> pixelsPerFrame = PixelsPerFrame();
+    double returnedAt = 0;
 };
 
 void GlRenderer::Parts::DrawTargets() {
@@ -78,6 +81,9 @@ void GlRenderer::Parts::DrawScreen(engine::World& world, unsigned framebuffer, c
 void GlRenderer::Parts::EndFrame(double now) {
     textures.EndFrame(now);
     studio.EndFrame(now);
+    if (now - returnedAt < ReturnSeconds) return;
+    ReturnFreedMemory();
+    returnedAt = now;
 }
 
 GlRenderer::GlRenderer() : _parts(std::make_unique<Parts>()) {}

@@ -7,26 +7,11 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gl/FreedMemory.h"
 #include "platform/gl/Pixels.h"
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace platform {
 namespace {
-
-// The software driver allocates and frees megabytes in each frame, in blocks of 64 kB. Handing them back to the
-// system and faulting them in again would take longer than the drawing. A texture, though, lives for many frames, and
-// a heap that held those would stay as large as the most that were ever alive together: they are mapped on their own.
-void KeepFreedMemory() {
-#ifdef __GLIBC__
-    constexpr int Megabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 256 * Megabyte);
-    mallopt(M_TOP_PAD, 32 * Megabyte);
-    mallopt(M_MMAP_THRESHOLD, Megabyte / 2);
-#endif
-}
 
 void StartVideo(GlWindow::Mode mode) {
     if (mode == GlWindow::Mode::Hidden) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
