@@ -100,6 +100,21 @@ TEST_F(StudioTest, ImagesOfEverySizeShareAnEaselWithoutTrace) {
     EXPECT_TRUE(Render().data == alone.data);
 }
 
+TEST_F(StudioTest, APicturePaintedInBandsIsTheSameAsOnePaintedWhole) {
+    AddAsset("pictures/a.json", R"({"pictures": {"Head": {"model": "scene.json", "only": "Head", "view": [0, 0]}}})");
+    const engine::Picture& picture = *engine::LoadSprite("Head")->picture;
+    GlImage whole(Size);
+    studio.Render(picture, whole);
+
+    GlImage banded(Size);
+    studio.Begin(picture, banded);
+    int bands = 1;
+    for (; !studio.Continue(Size.x * 30.0f); ++bands) Render();  // the studio paints other things in between
+    EXPECT_EQ(bands, 7);
+    EXPECT_FALSE(studio.HasPicture());
+    EXPECT_TRUE(banded.Read().data == whole.Read().data);
+}
+
 TEST_F(StudioTest, APictureIsQueuedOnceAndFillsItsTransparentFrame) {
     AddAsset("pictures/a.json", R"({"pictures": {"Head": {"model": "scene.json", "only": "Head", "view": [0, 0]}}})");
     const engine::SpriteRef sprite = engine::LoadSprite("Head");
@@ -110,6 +125,8 @@ TEST_F(StudioTest, APictureIsQueuedOnceAndFillsItsTransparentFrame) {
     ASSERT_TRUE(job);
     EXPECT_FALSE(textures.TakeQueuedPicture());
     studio.Render(job->picture, job->image);
+    EXPECT_EQ(textures.Get(sprite, {60, 60}).id, 0U);
+    textures.PictureDone();
     EXPECT_EQ(textures.Get(sprite, {60, 60}).id, job->image.Id());
     EXPECT_EQ(job->image.Read().At(32, 5), Blue);
     EXPECT_EQ(job->image.Read().At(32, 0), Pixel(0));

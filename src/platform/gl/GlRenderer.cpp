@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 
 #include "engine/base/Strings.h"
 #include "engine/device/Display.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr engine::Color Margin = engine::Rgb(0x4a2545);
 constexpr std::chrono::milliseconds PictureTime(8);  // after which no further picture is begun in a frame
+constexpr float PictureShare = 0.5f;                 // of the pixels that a frame may redraw, for a picture
 constexpr double ReturnSeconds = 10;                 // between handing what the caches let go back to the system
 
 // A software driver cannot redraw a whole close-up in a sixtieth of a second. It gets two frames for a change of that
@@ -30,7 +32,7 @@ std::optional<float> PixelsPerFrame() {
 
 struct GlRenderer::Parts {
     void DrawTargets();
-    bool DrawQueuedPicture();
+    bool DrawPicture(float mostPixels);
     void DrawScene(engine::World& world, const Viewport& viewport, std::optional<float> mostPixels);
     void DrawScreen(engine::World& world, unsigned framebuffer, const Viewport& viewport);
     void EndFrame(double now);
@@ -41,6 +43,7 @@ struct GlRenderer::Parts {
     std::optional<GlImage> scene;
     ChangedArea changes;
     std::optional<float> pixelsPerFrame = PixelsPerFrame();
+    float picturePixels = pixelsPerFrame ? *pixelsPerFrame * PictureShare : std::numeric_limits<float>::infinity();
     double returnedAt = 0;
 };
 
@@ -50,10 +53,16 @@ void GlRenderer::Parts::DrawTargets() {
             studio.Render(Shot::OfWorld(camera->GetViewpoint()), textures.ImageOf(target));
 }
 
-bool GlRenderer::Parts::DrawQueuedPicture() {
-    const auto job = textures.TakeQueuedPicture();
-    if (job) studio.Render(job->picture, job->image);
-    return job.has_value();
+// True when a picture was finished.
+bool GlRenderer::Parts::DrawPicture(float mostPixels) {
+    if (!studio.HasPicture()) {
+        const auto job = textures.TakeQueuedPicture();
+        if (!job) return false;
+        studio.Begin(job->picture, job->image);
+    }
+    if (!studio.Continue(mostPixels)) return false;
+    textures.PictureDone();
+    return true;
 }
 
 void GlRenderer::Parts::DrawScene(engine::World& world, const Viewport& viewport, std::optional<float> mostPixels) {
@@ -93,7 +102,7 @@ GlRenderer::~GlRenderer() = default;
 void GlRenderer::Draw(engine::World& world, const Viewport& viewport) {
     const auto deadline = std::chrono::steady_clock::now() + PictureTime;
     _parts->textures.UploadDrawings();
-    while (std::chrono::steady_clock::now() < deadline && _parts->DrawQueuedPicture()) glFinish();
+    while (std::chrono::steady_clock::now() < deadline && _parts->DrawPicture(_parts->picturePixels)) glFinish();
     _parts->DrawTargets();
     _parts->DrawScene(world, viewport, _parts->pixelsPerFrame);
     _parts->DrawScreen(world, 0, viewport);
@@ -113,7 +122,7 @@ void GlRenderer::SavePng(engine::World& world, const std::string& path) {
     for (bool complete = false; !complete;) {
         _parts->DrawScreen(world, frame.Framebuffer(), viewport);
         complete = !_parts->textures.UploadDrawings(true);
-        while (_parts->DrawQueuedPicture()) complete = false;
+        while (_parts->DrawPicture(std::numeric_limits<float>::infinity())) complete = false;
     }
     _parts->EndFrame(world.Time().unscaled);
     frame.Read().SavePng(path);

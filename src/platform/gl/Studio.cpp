@@ -1,5 +1,6 @@
 #include "platform/gl/Studio.h"
 
+#include <limits>
 #include <utility>
 
 #include "engine/graphics/pictures/Stage.h"
@@ -89,9 +90,33 @@ void Studio::PaintUpTo(int row) {
 }
 
 void Studio::Render(const engine::Picture& picture, GlImage& image) {
-    const engine::Stage stage(picture);
+    Begin(picture, image);
+    Continue(std::numeric_limits<float>::infinity());
+}
+
+void Studio::Begin(const engine::Picture& picture, GlImage& image) {
+    auto stage = std::make_unique<engine::Stage>(picture);
     const float lineShare = std::min(PictureLineShare, 2.0f / static_cast<float>(image.Size().y));
-    Render({stage.Framing(picture), stage.Subject(), {}, picture.background, lineShare}, image);
+    Shot shot{stage->Framing(picture), stage->Subject(), {}, picture.background, lineShare};
+    _picture = PictureInHand{std::move(stage), std::move(shot), &image, 0};
+}
+
+bool Studio::Continue(float mostPixels) {
+    Finish();
+    GlImage& image = *_picture->image;
+    const glm::ivec2 size = image.Size();
+    const float rows = std::max(1.0f, std::floor(mostPixels / static_cast<float>(size.x)));
+    const int from = _picture->nextRow;
+    const int to = rows >= static_cast<float>(size.y - from) ? size.y : from + static_cast<int>(rows);
+    ChangedArea everything;
+    _meshes.Prepare(_picture->shot, static_cast<float>(size.x) / static_cast<float>(size.y), everything);
+    _particles.Prepare(_picture->shot, static_cast<float>(size.x) / static_cast<float>(size.y), everything);
+    _work = Work{&image, _picture->shot.background, {0, from}, {size.x, to}, from};
+    Finish();
+    _picture->nextRow = to;
+    if (to < size.y) return false;
+    _picture.reset();
+    return true;
 }
 
 const Studio::Easel& Studio::EaselFor(glm::ivec2 size) {

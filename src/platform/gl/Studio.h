@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <optional>
 
 #include "engine/graphics/pictures/Picture.h"
+#include "engine/graphics/pictures/Stage.h"
 #include "platform/gl/MeshPainter.h"
 #include "platform/gl/ParticlePainter.h"
 #include "platform/gl/TextureCache.h"
@@ -17,6 +19,12 @@ public:
 
     void Render(const Shot& shot, GlImage& image);
     void Render(const engine::Picture& picture, GlImage& image);  // throws AssetError
+
+    // A picture painted a band of rows at a time, so that none of the frames it takes is long. The image must be
+    // left alone until the last band.
+    void Begin(const engine::Picture& picture, GlImage& image);  // throws AssetError
+    bool HasPicture() const { return _picture.has_value(); }
+    bool Continue(float mostPixels);  // true when that was the last band
 
     // For an image that holds the frame before: redraws what has changed. When that is more than `mostPixels`, half
     // of the work is left to Finish, and until then the image stays as it was.
@@ -51,6 +59,13 @@ private:
         int nextRow;
     };
 
+    struct PictureInHand {
+        std::unique_ptr<engine::Stage> stage;
+        Shot shot;
+        GlImage* image;
+        int nextRow;
+    };
+
     const Easel& EaselFor(glm::ivec2 size);
     void PaintUpTo(int row);
 
@@ -62,6 +77,7 @@ private:
     glm::ivec2 _largestAsked{0};  // since _askedSince
     double _askedSince = 0;
     std::optional<Work> _work;
+    std::optional<PictureInHand> _picture;
 };
 
 }  // namespace platform

@@ -41,10 +41,10 @@ Pixels Rasterise(const engine::Sprite& sprite, int side) {
 GlTexture TextureCache::Get(const engine::SpriteRef& sprite, engine::Vec2 pixels) {
     if (!sprite) return {};
     const SizedSprite key(engine::WithCurrentLook(sprite), sprite->file.ends_with(".png") ? 0 : Side(StepOf(pixels)));
-    if (const GlImage* image = _sprites.Find(key)) return Describe(*image);
+    if (const GlImage* image = _sprites.Find(key); image && key != _painting) return Describe(*image);
     if (sprite->picture) {
-        if (std::ranges::count(_queued, key) == 0) _queued.push_back(key);
-        return {};
+        if (key != _painting && std::ranges::count(_queued, key) == 0) _queued.push_back(key);
+        return StandIn(key);
     }
     // The fonts are for this thread only; an emoji is small.
     if (!sprite->emoji.empty()) return Describe(_sprites.Add(key, Rasterise(*sprite, key.second)));
@@ -58,7 +58,8 @@ GlTexture TextureCache::StandIn(const SizedSprite& key) {
     const float wanted = StepOf(engine::Vec2(static_cast<float>(key.second)));
     std::optional<GlTexture> smaller;
     for (float step = SmallestStep; step <= LargestStep; ++step) {
-        const GlImage* image = step == wanted ? nullptr : _sprites.Find({key.first, Side(step)});
+        const SizedSprite other(key.first, Side(step));
+        const GlImage* image = step == wanted || other == _painting ? nullptr : _sprites.Find(other);
         if (image && step > wanted) return Describe(*image);
         if (image) smaller = Describe(*image);
     }
@@ -90,10 +91,15 @@ std::optional<TextureCache::Job> TextureCache::TakeQueuedPicture() {
     if (_queued.empty()) return std::nullopt;
     const SizedSprite key = _queued.front();
     _queued.erase(_queued.begin());
+    _painting = key;
     const engine::Picture& picture = *key.first->picture;
     const engine::Vec2 size =
         engine::Vec2(picture.aspect, 1) / std::max(picture.aspect, 1.0f) * static_cast<float>(key.second);
     return Job{picture, _sprites.Add(key, glm::max(glm::ivec2(size), 1))};
+}
+
+void TextureCache::PictureDone() {
+    _painting.reset();
 }
 
 GlImage& TextureCache::ImageOf(const engine::RenderTextureRef& texture) {
@@ -102,6 +108,7 @@ GlImage& TextureCache::ImageOf(const engine::RenderTextureRef& texture) {
 }
 
 void TextureCache::EndFrame(double now) {
+    if (_painting) _sprites.Find(*_painting);  // it is needed until it is done
     _sprites.EndFrame(now);
     std::erase_if(_targets, [](const auto& target) { return target.first.use_count() == 1; });
 }

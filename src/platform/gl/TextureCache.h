@@ -30,12 +30,13 @@ public:
     GlTexture Get(const engine::SpriteRef& sprite, engine::Vec2 pixels);
     GlTexture Get(const engine::RenderTextureRef& texture);
 
-    // For whoever draws them. An image counts as drawn from when it is handed out.
+    // For whoever draws them. An image shows from when its drawer calls it done.
     struct Job {
         const engine::Picture& picture;
         GlImage& image;
     };
     std::optional<Job> TakeQueuedPicture();
+    void PictureDone();
     GlImage& ImageOf(const engine::RenderTextureRef& texture);
 
     // Turns the drawings that are ready, or with `wait` all that were asked for, into textures. False when none was
@@ -52,7 +53,8 @@ private:
 
     FrameCache<SizedSprite, GlImage> _sprites{120};
     std::vector<SizedSprite> _queued;
-    std::map<int, SizedSprite> _drawing;  // by ticket
+    std::optional<SizedSprite> _painting;  // handed out, and not done
+    std::map<int, SizedSprite> _drawing;   // by ticket
     int _lastTicket = 0;
     Rasteriser _rasteriser;
     std::map<engine::RenderTextureRef, GlImage> _targets;
