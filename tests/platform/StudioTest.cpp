@@ -106,12 +106,16 @@ TEST_F(StudioTest, APicturePaintedInBandsIsTheSameAsOnePaintedWhole) {
     GlImage whole(Size);
     studio.Render(picture, whole);
 
+    Studio fresh{textures};  // which has no texture made yet
     GlImage banded(Size);
-    studio.Begin(picture, banded);
+    fresh.Begin(picture, banded);
+    EXPECT_FALSE(fresh.Continue(Size.x * 30.0f, std::chrono::steady_clock::now()));  // the face's texture, alone
+    GlImage other(Size);
     int bands = 1;
-    for (; !studio.Continue(Size.x * 30.0f); ++bands) Render();  // the studio paints other things in between
+    for (; !fresh.Continue(Size.x * 30.0f, std::chrono::steady_clock::now()); ++bands)
+        fresh.Render(View(), other);  // other work in between
     EXPECT_EQ(bands, 7);
-    EXPECT_FALSE(studio.HasPicture());
+    EXPECT_FALSE(fresh.HasPicture());
     EXPECT_TRUE(banded.Read().data == whole.Read().data);
 }
 

@@ -32,7 +32,7 @@ std::optional<float> PixelsPerFrame() {
 
 struct GlRenderer::Parts {
     void DrawTargets();
-    bool DrawPicture(float mostPixels);
+    bool DrawPicture(float mostPixels, std::optional<std::chrono::steady_clock::time_point> mergeUntil = {});
     void DrawScene(engine::World& world, const Viewport& viewport, std::optional<float> mostPixels);
     void DrawScreen(engine::World& world, unsigned framebuffer, const Viewport& viewport);
     void EndFrame(double now);
@@ -54,13 +54,13 @@ void GlRenderer::Parts::DrawTargets() {
 }
 
 // True when a picture was finished.
-bool GlRenderer::Parts::DrawPicture(float mostPixels) {
+bool GlRenderer::Parts::DrawPicture(float mostPixels, std::optional<std::chrono::steady_clock::time_point> mergeUntil) {
     if (!studio.HasPicture()) {
         const auto job = textures.TakeQueuedPicture();
         if (!job) return false;
         studio.Begin(job->picture, job->image);
     }
-    if (!studio.Continue(mostPixels)) return false;
+    if (!studio.Continue(mostPixels, mergeUntil)) return false;
     textures.PictureDone();
     return true;
 }
@@ -102,7 +102,8 @@ GlRenderer::~GlRenderer() = default;
 void GlRenderer::Draw(engine::World& world, const Viewport& viewport) {
     const auto deadline = std::chrono::steady_clock::now() + PictureTime;
     _parts->textures.UploadDrawings();
-    while (std::chrono::steady_clock::now() < deadline && _parts->DrawPicture(_parts->picturePixels)) glFinish();
+    while (std::chrono::steady_clock::now() < deadline && _parts->DrawPicture(_parts->picturePixels, deadline))
+        glFinish();
     _parts->DrawTargets();
     _parts->DrawScene(world, viewport, _parts->pixelsPerFrame);
     _parts->DrawScreen(world, 0, viewport);

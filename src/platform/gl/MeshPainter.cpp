@@ -42,6 +42,19 @@ void MeshPainter::Prepare(const Shot& shot, float aspect, ChangedArea& changes) 
     std::ranges::stable_sort(_items, {}, &Item::farthest);
 }
 
+bool MeshPainter::MakeSurfaces(const Shot& shot, std::chrono::steady_clock::time_point until) {
+    const size_t before = _surfaces.MergedCount();
+    for (const engine::MeshRenderer* renderer : shot.renderers) {
+        const auto& geometry = renderer->GetGeometry();
+        if (!geometry || renderer->opacity <= 0) continue;
+        for (const Mesh::Batch& batch : geometry->GetMesh().batches) {
+            _surfaces.For(*renderer, batch);
+            if (_surfaces.MergedCount() != before && std::chrono::steady_clock::now() >= until) return false;
+        }
+    }
+    return true;
+}
+
 void MeshPainter::Add(const engine::MeshRenderer& renderer, const engine::Mat4& view, ChangedArea& changes) {
     const auto& geometry = renderer.GetGeometry();
     if (!geometry || renderer.opacity <= 0) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -19,6 +20,9 @@ namespace platform {
 class MeshPainter {
 public:
     void Prepare(const Shot& shot, float aspect, ChangedArea& changes);
+    // Makes the textures of the shot's surfaces ahead of Prepare, one at least and more until `until` has passed:
+    // true when all are made.
+    bool MakeSurfaces(const Shot& shot, std::chrono::steady_clock::time_point until);
     void Paint(const engine::Box& area);  // at least that part of what was prepared
     size_t TriangleCount() const;         // of the meshes in view
     void EndFrame(double now);            // on the world's unscaled clock

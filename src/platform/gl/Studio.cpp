@@ -98,10 +98,12 @@ void Studio::Begin(const engine::Picture& picture, GlImage& image) {
     auto stage = std::make_unique<engine::Stage>(picture);
     const float lineShare = std::min(PictureLineShare, 2.0f / static_cast<float>(image.Size().y));
     Shot shot{stage->Framing(picture), stage->Subject(), {}, picture.background, lineShare};
-    _picture = PictureInHand{std::move(stage), std::move(shot), &image, 0};
+    _picture = PictureInHand{std::move(stage), std::move(shot), &image, 0, false};
 }
 
-bool Studio::Continue(float mostPixels) {
+bool Studio::Continue(float mostPixels, std::optional<std::chrono::steady_clock::time_point> mergeUntil) {
+    if (mergeUntil && !_picture->surfacesMade && !_meshes.MakeSurfaces(_picture->shot, *mergeUntil)) return false;
+    _picture->surfacesMade = true;
     Finish();
     GlImage& image = *_picture->image;
     const glm::ivec2 size = image.Size();

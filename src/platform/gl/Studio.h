@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -21,10 +22,11 @@ public:
     void Render(const engine::Picture& picture, GlImage& image);  // throws AssetError
 
     // A picture painted a band of rows at a time, so that none of the frames it takes is long. The image must be
-    // left alone until the last band.
+    // left alone until the last band: Continue tells which that was. Before the first, the textures of the picture's
+    // surfaces are made, as many in each call as `mergeUntil` leaves time for.
     void Begin(const engine::Picture& picture, GlImage& image);  // throws AssetError
     bool HasPicture() const { return _picture.has_value(); }
-    bool Continue(float mostPixels);  // true when that was the last band
+    bool Continue(float mostPixels, std::optional<std::chrono::steady_clock::time_point> mergeUntil = {});
 
     // For an image that holds the frame before: redraws what has changed. When that is more than `mostPixels`, half
     // of the work is left to Finish, and until then the image stays as it was.
@@ -64,6 +66,7 @@ private:
         Shot shot;
         GlImage* image;
         int nextRow;
+        bool surfacesMade;
     };
 
     const Easel& EaselFor(glm::ivec2 size);

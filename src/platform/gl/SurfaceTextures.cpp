@@ -52,6 +52,7 @@ unsigned SurfaceTextures::Merged(const engine::Material& material, const engine:
         pixels.size == merged.size ? merged.Cover(pixels) : merged.Cover(pixels.Stretched(merged.size));
     }
     if (merged.data.empty()) merged = Pixels(glm::ivec2(1), color);
+    ++_mergedCount;
     return _merged.Add(key, merged, repeats).Id();
 }
 

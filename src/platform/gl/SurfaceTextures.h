@@ -18,7 +18,8 @@ public:
     };
 
     Binding For(const engine::MeshRenderer& renderer, const engine::Mesh::Batch& batch);
-    void EndFrame(double now);  // on the world's unscaled clock
+    size_t MergedCount() const { return _mergedCount; }  // so far
+    void EndFrame(double now);                           // on the world's unscaled clock
 
 private:
     unsigned Merged(const engine::Material& material, const engine::MeshRenderer& renderer, int side);
@@ -26,6 +27,7 @@ private:
 
     FrameCache<std::string, Pixels> _layers{5};
     FrameCache<std::string, GlImage> _merged{60};
+    size_t _mergedCount = 0;
 };
 
 }  // namespace platform
