@@ -48,9 +48,12 @@ struct GlRenderer::Parts {
 };
 
 void GlRenderer::Parts::DrawTargets() {
-    for (const engine::Camera* camera : engine::Running<engine::Camera>::All())
-        if (const auto& target = camera->TargetTexture())
-            studio.Render(Shot::OfWorld(camera->GetViewpoint()), textures.ImageOf(target));
+    for (const engine::Camera* camera : engine::Running<engine::Camera>::All()) {
+        if (const auto& texture = camera->TargetTexture()) {
+            TextureCache::Target& target = textures.TargetOf(texture);
+            studio.Update(Shot::OfWorld(camera->GetViewpoint()), target.image, target.changes);
+        }
+    }
 }
 
 // True when a picture was finished.

@@ -84,7 +84,7 @@ bool TextureCache::UploadDrawings(bool wait) {
 
 GlTexture TextureCache::Get(const engine::RenderTextureRef& texture) {
     const auto target = _targets.find(texture);
-    return target != _targets.end() ? Describe(target->second) : GlTexture();
+    return target != _targets.end() ? Describe(target->second.image) : GlTexture();
 }
 
 std::optional<TextureCache::Job> TextureCache::TakeQueuedPicture() {
@@ -102,7 +102,7 @@ void TextureCache::PictureDone() {
     _painting.reset();
 }
 
-GlImage& TextureCache::ImageOf(const engine::RenderTextureRef& texture) {
+TextureCache::Target& TextureCache::TargetOf(const engine::RenderTextureRef& texture) {
     const glm::ivec2 size = glm::clamp(glm::ivec2(texture->width, texture->height), 1, static_cast<int>(LargestSide));
     return _targets.try_emplace(texture, size).first->second;
 }

@@ -8,6 +8,7 @@
 #include "engine/base/Math.h"
 #include "engine/graphics/RenderTexture.h"
 #include "engine/graphics/Sprite.h"
+#include "platform/gl/ChangedArea.h"
 #include "platform/gl/FrameCache.h"
 #include "platform/gl/GlImage.h"
 #include "platform/gl/Rasteriser.h"
@@ -37,7 +38,14 @@ public:
     };
     std::optional<Job> TakeQueuedPicture();
     void PictureDone();
-    GlImage& ImageOf(const engine::RenderTextureRef& texture);
+    // What a camera draws into, with what the image showed when it was drawn last.
+    struct Target {
+        explicit Target(glm::ivec2 size) : image(size) {}
+
+        GlImage image;
+        ChangedArea changes;
+    };
+    Target& TargetOf(const engine::RenderTextureRef& texture);
 
     // Turns the drawings that are ready, or with `wait` all that were asked for, into textures. False when none was
     // under way. Throws AssetError for a file that cannot be read.
@@ -57,7 +65,7 @@ private:
     std::map<int, SizedSprite> _drawing;   // by ticket
     int _lastTicket = 0;
     Rasteriser _rasteriser;
-    std::map<engine::RenderTextureRef, GlImage> _targets;
+    std::map<engine::RenderTextureRef, Target> _targets;
 };
 
 }  // namespace platform
