@@ -105,6 +105,7 @@ public:
     void ShowStoryCutscene(const engine::Action& callback);
     void AttractiveInputSupport(bool on);
     bool IsBusy() const { return _currentItem || _inCutscene || m_icons.IsGroupOpen(); }
+    bool IsInCutscene() const { return _inCutscene; }
 
     // Choosing an option.
     void CreateChangeItemIcon(const Row& task);

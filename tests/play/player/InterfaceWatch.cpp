@@ -107,6 +107,11 @@ bool HasTheRoomsOwnCamera() {
     return cameras == 1 && live && live->Path().find("RoomCamera/") != std::string::npos;
 }
 
+bool IsTaskCutscenePlaying() {
+    return std::ranges::any_of(Rooms(),
+                               [](const auto& room) { return room.database && room.database->IsInCutscene(); });
+}
+
 bool TrayFitsTheRoom() {
     return IsActive(engine::Find("Drawer/Backdrop/Catalogue")) != Hub().RoomManager().IsRoom(game::Room::Main);
 }
@@ -175,6 +180,15 @@ void InterfaceWatch::Follow() {
 
 bool InterfaceWatch::IsAtRest() const {
     return (_shown & ~Mail) == (Footer | MainScreen) && Hub().RoomManager().IsRoomLoaded();
+}
+
+std::string_view InterfaceWatch::Moment() const {
+    if (!game::GameManager::Exists()) return "elsewhere";
+    if (Shows(Ad)) return "ad";
+    if (Shows(Minigame | Letter)) return "minigame";
+    if (Shows(CutScene | StoryScreen) || IsTaskCutscenePlaying()) return "cut scene";
+    if (Shows(Dialogue | Pointer)) return "tutorial";
+    return "elsewhere";
 }
 
 void InterfaceWatch::Judge() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/Object.h"
@@ -15,6 +16,7 @@ public:
 
     int Changes() const { return _changes; }  // counts the moments at which a flow begins, moves on or ends
     bool IsAtRest() const;                    // the main screen, with nothing over it
+    std::string_view Moment() const;          // a cut scene, tutorial, ad, minigame or elsewhere
 
 private:
     struct Part {

@@ -17,6 +17,20 @@ constexpr std::string_view ResetButton = "Buttons/Confirm";
 
 }  // namespace
 
+void Interruptions::Count(Counts& counts, std::string_view moment) {
+    ++counts[static_cast<size_t>(std::ranges::find(Moments, moment) - Moments.begin())];
+}
+
+std::string Interruptions::Describe() const {
+    const auto list = [](const Counts& counts) {
+        std::string text;
+        for (size_t i = 0; i < Moments.size(); ++i)
+            text += fmt::format("{}{} {}", i ? ", " : "", Moments[i], counts[i]);
+        return text;
+    };
+    return fmt::format("kills: {}; leaves: {}; resets: {}", list(kills), list(leaves), resets);
+}
+
 RandomPlayer::RandomPlayer(Phone& phone, Journal& journal, std::uint64_t seed, Mischief mischief)
     : _phone(phone), _journal(journal), _random(seed), _mischief(mischief) {}
 
@@ -148,18 +162,22 @@ void RandomPlayer::Wait() {
 void RandomPlayer::Leave() {
     const double seconds = Absence();
     _journal.Note(fmt::format("leaves for {:.0f} s", seconds));
+    _done.Count(_done.leaves, _phone.Watch().Moment());
     Driver().Away(seconds);
 }
 
 void RandomPlayer::Kill() {
     const double seconds = Absence();
     _journal.Note(fmt::format("kills the game for {:.0f} s", seconds));
+    _done.Count(_done.kills, _phone.Watch().Moment());
     _thumb.reset();
     _phone.Restart(seconds);
 }
 
 void RandomPlayer::ResetGame() {
-    if (TapNamed("SettingButton") && TapNamed("Restart/Reset") && TapNamed(ResetButton)) --_mischief.resets;
+    if (!TapNamed("SettingButton") || !TapNamed("Restart/Reset") || !TapNamed(ResetButton)) return;
+    --_mischief.resets;
+    ++_done.resets;
 }
 
 void RandomPlayer::SwitchCustomer() {

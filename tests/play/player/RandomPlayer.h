@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/device/Random.h"
 #include "play/player/Phone.h"
@@ -15,12 +17,26 @@ struct Mischief {
     bool switchesCustomers = false;
 };
 
+// How often the game was left or killed at each kind of moment, and how often it was started over.
+struct Interruptions {
+    static constexpr std::array<std::string_view, 5> Moments{"cut scene", "tutorial", "ad", "minigame", "elsewhere"};
+    using Counts = std::array<int, Moments.size()>;
+
+    void Count(Counts& counts, std::string_view moment);
+    std::string Describe() const;
+
+    Counts kills{};
+    Counts leaves{};
+    int resets = 0;
+};
+
 // Does to the phone whatever fingers can, without reading anything on it. The same seed does the same.
 class RandomPlayer {
 public:
     RandomPlayer(Phone& phone, Journal& journal, std::uint64_t seed, Mischief mischief);
 
     void Burst(int gestures);  // ends with every finger lifted
+    const Interruptions& Done() const { return _done; }
 
 private:
     struct Spot {
@@ -56,6 +72,7 @@ private:
     engine::Random _random;
     Mischief _mischief;
     std::optional<engine::Vec2> _thumb;  // stays down across gestures
+    Interruptions _done;
 };
 
 }  // namespace player

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 
 #include "game/content/DatabaseManager.h"
 #include "game/content/MainDatabase.h"
@@ -90,13 +91,16 @@ std::string Soak::DrawConfig() {
 }
 
 bool Soak::Play() {
+    const auto began = std::chrono::steady_clock::now();
     for (int acts = 0; !_journal.HasFailed() && !IsFinished(); ++acts) {
         const int changes = _phone.Watch().Changes();
         ScriptedAct();
         CheckProgress();
         const bool flowMovedOn = _phone.Watch().Changes() != changes;
         if (acts < _plan.actsOfMischief && Chance(flowMovedOn ? _plan.burstsInHundred : 1)) Interrupt();
+        if (acts == _plan.actsOfMischief) LeaveForGood();
     }
+    _seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     return !_journal.HasFailed();
 }
 
@@ -104,6 +108,7 @@ void Soak::Interrupt() {
     ++_bursts;
     if (_plan.getsReports && Chance(10)) {
         _journal.Note("the server answers");
+        ++_reports;
         _phone.Report();
         _phone.ServeConfig(DrawConfig());
     }
@@ -123,12 +128,19 @@ void Soak::ScriptedAct() {
     Driver().Away(LongBreakSeconds);
 }
 
+// Until then a finished customer that the random player went back to may hold no progress for a long time.
+void Soak::LeaveForGood() {
+    _journal.Note("the random player leaves for good");
+    _isAlone = true;
+    _actsWithoutProgress = 0;
+}
+
 void Soak::CheckProgress() {
     const std::string now = Progress();
     _actsWithoutProgress = std::exchange(_progress, now) == now ? _actsWithoutProgress + 1 : 0;
     // No task that needs a video can be finished while the ad network is down.
     if (_actsWithoutProgress == 100) Driver().Device().ads.failLoads = Driver().Device().ads.failDisplays = false;
-    if (_actsWithoutProgress > MostActsWithoutProgress) _journal.Fail("a dead end");
+    if (_isAlone && _actsWithoutProgress > MostActsWithoutProgress) _journal.Fail("a dead end");
 }
 
 bool Soak::IsFinished() const {
@@ -139,9 +151,9 @@ bool Soak::IsFinished() const {
 }
 
 std::string Soak::Report() const {
-    const std::string line =
-        fmt::format("seed {}: {} ({}; {} bursts, {} runs)", _seed, _journal.HasFailed() ? _journal.Fault() : "finished",
-                    _progress, _bursts, _phone.Runs());
+    const std::string line = fmt::format("seed {}: {} in {:.1f} s ({}; {} bursts, {} runs, {} reports; {})", _seed,
+                                         _journal.HasFailed() ? _journal.Fault() : "finished", _seconds, _progress,
+                                         _bursts, _phone.Runs(), _reports, _randomPlayer.Done().Describe());
     return _journal.HasFailed() ? line + _journal.LastLines() + Describe(Driver().Look()) : line;
 }
 

@@ -37,6 +37,7 @@ private:
     void AddVariant();
 
     void Interrupt();
+    void LeaveForGood();
     void ScriptedAct();
     void CheckProgress();
     bool IsFinished() const;
@@ -50,8 +51,11 @@ private:
     RandomPlayer _randomPlayer;
     std::optional<ScriptedPlayer> _scripted;
     std::string _progress;
+    bool _isAlone = false;  // the scripted player, once the random one has left
     int _actsWithoutProgress = 0;
     int _bursts = 0;
+    int _reports = 0;     // of the configuration, in mid-play
+    double _seconds = 0;  // of the computer's time
 };
 
 }  // namespace player
