@@ -95,7 +95,8 @@ void Ledger::Record(std::string_view event, const engine::AnalyticsParameters& p
         open = AddsUp(event) ? open + 1 : 1;
     }
     if (const auto* reward = std::ranges::find(Rewards, event, &Reward::claimedAt); reward != std::end(Rewards)) {
-        _claims.push_back({std::string(reward->offeredAt), Parameter<double>(parameters, reward->amount)});
+        _claims.push_back(
+            {std::string(reward->offeredAt), Parameter<double>(parameters, reward->amount), reward->afterVideo});
         if (reward->afterVideo) _video = reward->offeredAt;
     }
     for (const Reward& boost : Boosts) {
@@ -107,7 +108,9 @@ void Ledger::Record(std::string_view event, const engine::AnalyticsParameters& p
 
 void Ledger::RecordCredit() {
     const double amount = State().TotalMoneyEarned - std::exchange(_earned, State().TotalMoneyEarned);
-    if (amount > 0) _credits.push_back({amount, amount / State().TotalMoneyPerSecond()});
+    constexpr double Digits = 4e-16;  // about two steps of a double
+    const double perSecond = State().TotalMoneyPerSecond();
+    if (amount > 0) _credits.push_back({amount, amount / perSecond, Digits * _earned / perSecond});
 }
 
 // The event comes before the payment, so the mission still stands at the level that is claimed.
@@ -145,24 +148,44 @@ void Ledger::RecordUnreported(const Totals& now) {
 void Ledger::AuditMoney() {
     for (const Claim& claim : _claims)
         if (claim.amount > 0 && TakeCredit(claim.amount)) UseUp(claim.offer);
+    // A reward that is paid with its claim goes first: it may be worth a whole second of income, as idle income is.
+    for (const Claim& claim : _claims)
+        if (claim.amount <= 0 && !claim.afterVideo) TakeUnstatedCredit(claim.offer, true);
 
-    // Idle income comes once in a frame at most, in whole seconds.
-    const auto idle = std::ranges::find_if(_credits, [this](const Credit& credit) {
-        const double seconds = std::round(credit.secondsOfIncome);
-        return seconds >= 1 && seconds <= _secondsOwed && std::abs(credit.secondsOfIncome - seconds) < 0.01;
-    });
+    // Idle income comes once in a frame at most, in whole seconds. Where a reward could be taken for it, the smaller
+    // is taken, which leaves the more seconds owed.
+    auto idle = _credits.end();
+    for (auto credit = _credits.begin(); credit != _credits.end(); ++credit)
+        if (IsIdleIncome(*credit) && (idle == _credits.end() || credit->amount < idle->amount)) idle = credit;
     if (idle != _credits.end()) {
         _secondsOwed -= std::round(idle->secondsOfIncome);
         _credits.erase(idle);
     }
-    if (!_video.empty()) _claims.push_back({_video, 0});
-    for (const Claim& claim : _claims) {
-        if (claim.amount > 0 || _credits.empty() || _offers[claim.offer] <= 0) continue;
-        UseUp(claim.offer);
-        _credits.pop_back();
-    }
+    if (!_video.empty()) TakeUnstatedCredit(_video, false);
     for (const Credit& credit : _credits)
-        _journal->Fail(fmt::format("{:.1f} s of income were paid for no open offer", credit.secondsOfIncome));
+        _journal->Fail(fmt::format("{:.1f} s of income were paid for no open offer ({:.2f} s of idle income owed)",
+                                   credit.secondsOfIncome, _secondsOwed));
+}
+
+bool Ledger::IsIdleIncome(const Credit& credit) const {
+    const double seconds = std::round(credit.secondsOfIncome);
+    return seconds >= 1 && seconds <= _secondsOwed &&
+           std::abs(credit.secondsOfIncome - seconds) < 0.01 + credit.uncertainSeconds;
+}
+
+// The claim's credit is the one that idle income cannot explain, if there is one, or else the largest.
+void Ledger::TakeUnstatedCredit(const std::string& offer, bool preferUnlikeIdle) {
+    if (_credits.empty() || _offers[offer] <= 0) return;
+    auto credit = std::prev(_credits.end());
+    if (preferUnlikeIdle) {
+        credit = std::ranges::max_element(_credits, std::less<>(), &Credit::amount);
+        if (const auto unlike =
+                std::ranges::find_if(_credits, [this](const Credit& one) { return !IsIdleIncome(one); });
+            unlike != _credits.end())
+            credit = unlike;
+    }
+    _credits.erase(credit);
+    UseUp(offer);
 }
 
 bool Ledger::TakeCredit(double amount) {

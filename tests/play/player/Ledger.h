@@ -23,10 +23,12 @@ private:
     struct Credit {
         double amount;
         double secondsOfIncome;
+        double uncertainSeconds;  // the running total that it is read from has only so many digits
     };
     struct Claim {
         std::string offer;
         double amount;  // 0 when the event does not state it
+        bool afterVideo = false;
     };
     // What the save says was achieved.
     struct Totals {
@@ -49,6 +51,8 @@ private:
     void AuditMoney();
     void AuditMissions(const Totals& now);
     bool TakeCredit(double amount);
+    void TakeUnstatedCredit(const std::string& offer, bool preferUnlikeIdle);
+    bool IsIdleIncome(const Credit& credit) const;
     void UseUp(const std::string& offer);
     static Totals Count();
 
