@@ -53,6 +53,7 @@ void ScriptedPlayer::Act() {
     const double spent = _driver.Now() - began;
     _waitingForMoney = !busy && seesCards ? _waitingForMoney + spent : 0;
     _idle = busy || seesCards ? 0 : _idle + spent;
+    _withoutCards = seesCards ? 0 : _withoutCards + spent;
 }
 
 bool ScriptedPlayer::SitThroughAd() {
@@ -141,10 +142,12 @@ bool ScriptedPlayer::LookForCards() {
            Tap(&*handle);
 }
 
-// A finished room with no offer on screen: the story chooser leads on, to the last customer who is not locked.
+// A finished room: the story chooser leads on, to the last customer who is not locked.
 bool ScriptedPlayer::GoToNextCustomer() {
-    if (_idle < 40 || !Tap(Reachable("StoryButton"))) return false;
-    _idle = 0;
+    constexpr double IdleSeconds = 40;
+    constexpr double SecondsWithoutCards = 150;
+    if ((_idle < IdleSeconds && _withoutCards < SecondsWithoutCards) || !Tap(Reachable("StoryButton"))) return false;
+    _idle = _withoutCards = 0;
     _driver.Step(1);
     for (const char* customer : {"StoryC3", "StoryC2", "StoryC1"}) {
         _look = _driver.Look();

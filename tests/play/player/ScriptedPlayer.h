@@ -59,6 +59,7 @@ private:
     engine::Look _look;
     double _waitingForMoney = 0;
     double _idle = 0;
+    double _withoutCards = 0;  // offers and minigames go on in a finished room, and keep it from being idle
     bool _scrollsOn = false;
     int _missionPages = 0;
     bool _hasChosen = false;
