@@ -135,13 +135,18 @@ void MenuManager::AddGem(int value) {
 
 void MenuManager::DisplayGroup(VISIBLE_GROUP_TYPE type, bool value, bool updateRoomView, bool stacking) {
     Hub().GameTutorialManager().showTutorialDynamic = !value;
-    _visibleGroup = VisibleGroup{type, value, updateRoomView};
+    // A change of one group must not be lost for that of another: a room chosen as the story screen opens would
+    // otherwise keep the tray of the room before.
+    std::erase_if(_visibleGroups, [type](const VisibleGroup& pending) { return pending.Type == type; });
+    _visibleGroups.push_back({type, value, updateRoomView});
     if (!stacking) ProcessDisplayGroup();
 }
 
 void MenuManager::ProcessDisplayGroup() {
-    if (!_visibleGroup) return;
-    const VisibleGroup change = *std::exchange(_visibleGroup, std::nullopt);
+    for (const VisibleGroup& change : std::exchange(_visibleGroups, {})) ApplyDisplayGroup(change);
+}
+
+void MenuManager::ApplyDisplayGroup(const VisibleGroup& change) {
     const bool hidden = change.Value;
     if (hidden)
         _hiddenGroups.insert(change.Type);
@@ -158,8 +163,8 @@ void MenuManager::ProcessDisplayGroup() {
 }
 
 bool MenuManager::IsGroupHidden(VISIBLE_GROUP_TYPE type) const {
-    if (_visibleGroup && _visibleGroup->Type == type) return _visibleGroup->Value;
-    return _hiddenGroups.contains(type);
+    const auto pending = std::ranges::find(_visibleGroups, type, &VisibleGroup::Type);
+    return pending != _visibleGroups.end() ? pending->Value : _hiddenGroups.contains(type);
 }
 
 void MenuManager::UpdateMilestoneGroup() {

@@ -3,7 +3,6 @@
 #include <array>
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -69,11 +68,12 @@ public:
     void UpdateAdsStatus();  // ads end for the run once the customer's tutorials are through
     void AddGem(int value);  // the only way gems change
 
-    // Interface groups. `value` true hides. A stacking request waits for the end of the frame; only the last counts.
+    // Interface groups. `value` true hides. A stacking request waits for the end of the frame; of each group only the
+    // last counts, and the groups change in the order in which they were asked for.
     void DisplayGroup(VISIBLE_GROUP_TYPE type, bool value, bool updateRoomView, bool stacking);
     void ProcessDisplayGroup();
     bool IsGroupHidden(VISIBLE_GROUP_TYPE type) const;  // as last asked for, also when that waits for the frame's end
-    void Cleanup() { _visibleGroup.reset(); }
+    void Cleanup() { _visibleGroups.clear(); }
 
     // Passed on to the head bar, the main screen and its tabs
     void UpdateMilestoneGroup();
@@ -209,13 +209,14 @@ private:
     void AfterFrame() override { ProcessDisplayGroup(); }
 
     void OpenScreen(Menu& screen);
+    void ApplyDisplayGroup(const VisibleGroup& change);
     void HideForCutScene() { DisplayGroup(VISIBLE_GROUP_TYPE::cut_scene, true, false, true); }
     void PayReward(double amount);
     void DisplayPostFSPopup(const std::string& message);
 
     std::array<Ref<Menu>, 3> _menus;
     Ref<Menu> _currentMenu;
-    std::optional<VisibleGroup> _visibleGroup;
+    std::vector<VisibleGroup> _visibleGroups;  // pending
     std::set<VISIBLE_GROUP_TYPE> _hiddenGroups;
     engine::Action _hidePreviewCallBack;
     float _popupHideDelayTime = 5;

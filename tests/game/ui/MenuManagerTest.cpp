@@ -11,14 +11,18 @@ namespace {
 
 using MenuManagerTest = test::MenuFixture;
 
-TEST_F(MenuManagerTest, OnlyTheLastGroupChangeOfAFrameIsApplied) {
+// A room chosen in the frame in which a scene hides the interface keeps its tray; the head bar's buttons belong to
+// two groups, and the change asked for last decides.
+TEST_F(MenuManagerTest, AFrameAppliesTheLastChangeOfEachGroupInTheOrderAskedFor) {
     Start();
-    Menus().DisplayGroup(VISIBLE_GROUP_TYPE::cut_scene, true, false, true);
     Menus().DisplayGroup(VISIBLE_GROUP_TYPE::home, true, true, true);
+    Menus().DisplayGroup(VISIBLE_GROUP_TYPE::cut_scene, false, false, true);
+    Menus().DisplayGroup(VISIBLE_GROUP_TYPE::group_item, false, false, true);
+    Menus().DisplayGroup(VISIBLE_GROUP_TYPE::cut_scene, true, false, true);
     EXPECT_TRUE(Control("SpeedToggle"));
     Step(1);
     EXPECT_FALSE(Control("SpeedToggle"));
-    EXPECT_TRUE(Control("SettingButton"));
+    EXPECT_FALSE(Control("SettingButton"));
     EXPECT_EQ(Hub().RoomManager().RoomView(), RoomViewType::Full);
 }
 
