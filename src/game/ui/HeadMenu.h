@@ -79,6 +79,7 @@ private:
     void UpdateMoneyValue();
     void UpdateX2Progress();
     void UpdateRWRandom();
+    static bool IsRandomOfferDue();
     void RaiseRandomOffer();
     void ShowRandomAmount();
     void UpdateRWX2();

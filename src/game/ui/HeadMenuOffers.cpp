@@ -47,9 +47,7 @@ void HeadMenu::UpdateX2Progress() {
 void HeadMenu::UpdateRWRandom() {
     GameAdsManager& ads = Hub().GameAdsManager();
     if (m_rwRandomShowCountdown && Hub().GameTutorialManager().AllTutorialShown()) {
-        const bool due =
-            ads.RWRandomShouldActive() || (ads.RWRandomActiveWhenOutIncome() && Hub().RoomManager().IsOutOfMoney());
-        if (due && HasIncome()) {
+        if (IsRandomOfferDue()) {
             if (!ads.RWRandomShow()) RaiseRandomOffer();
             ShowRandomAmount();
             if (_randomOfferProgress) _randomOfferProgress->SetValue(ads.RWRandomShouldActivePercent());
@@ -59,6 +57,13 @@ void HeadMenu::UpdateRWRandom() {
         }
     }
     if (engine::IsActive(_randomOfferFree)) ShowRandomAmount();
+}
+
+bool HeadMenu::IsRandomOfferDue() {
+    const GameAdsManager& ads = Hub().GameAdsManager();
+    const bool due =
+        ads.RWRandomShouldActive() || (ads.RWRandomActiveWhenOutIncome() && Hub().RoomManager().IsOutOfMoney());
+    return due && HasIncome();
 }
 
 void HeadMenu::RaiseRandomOffer() {
@@ -97,8 +102,10 @@ void HeadMenu::UpdateRWX2() {
     if (due && _x2OfferProgress) _x2OfferProgress->SetValue(ads.RWX2ShouldActivePercent());
 }
 
+// Both offers check that they are still due: a claim restarts their countdowns at once, while the button only begins
+// to leave in the next frame, so a second finger on it in the same frame finds the offer taken.
 void HeadMenu::RandomOfferClicked() {
-    if (MenuParts::IsLeaving(_randomOffer)) return;
+    if (MenuParts::IsLeaving(_randomOffer) || !IsRandomOfferDue()) return;
     GameAdsManager& ads = Hub().GameAdsManager();
     const double amount = ads.RandomOfferAmount();
     if (Hub().GameTutorialManager().IsTutorialShowing()) {
@@ -116,6 +123,7 @@ void HeadMenu::X2OfferClicked() {
         MenuParts::FlashNoVideoMark(_x2Offer);
         return;
     }
+    if (!ads.RWX2ShouldActive()) return;
     Hub().MenuManager().ShowOfferReward(ads.X2OfferAmount(), OFFER_TYPE::x2, ads.RWX2TimeClick());
     Hub().GameState().userProperties.IncreaseReceiveAdsCampaignTimes(1);
 }

@@ -66,6 +66,25 @@ TEST_F(MainScreenTest, InstantMoneyIsPaidOnceAndDoesNotOutstayACutScene) {
     EXPECT_FALSE(Menus().RewardRandom()->ActiveInScene());
 }
 
+// Both fingers lift in the same frame, before the offer has begun to leave.
+TEST_F(MainScreenTest, TwoFingersOnAnOfferTakeItOnce) {
+    using Kind = engine::InputEvent::Kind;
+    Start();
+    for (const std::string offer : {"RandomOffer", "X2Offer/Offer"}) {
+        ASSERT_TRUE(WaitFor(offer, 300)) << offer;
+        Step(1);
+        const engine::Vec2 at = Control(offer)->at;
+        for (const Kind kind : {Kind::Down, Kind::Up}) {
+            for (const int finger : {0, 1}) driver->Touch(kind, at, finger);
+            driver->Frame();
+        }
+        Step(1);
+    }
+    EXPECT_EQ(Events("offer_rw_random_claim").size(), 1U);
+    EXPECT_EQ(Events("offer_rw_x2_claim").size(), 1U);
+    EXPECT_EQ(State().userProperties.GetMissionProcessTimes("M6"), 1);
+}
+
 TEST_F(MainScreenTest, GemBadgeFollowsTheCheapestEpic) {
     Start();
     double cheapest = 1e9;
