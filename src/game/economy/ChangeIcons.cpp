@@ -88,7 +88,10 @@ void ChangeIcons::CloseGroups() {
     Collapse();
 }
 
+// An open group covers the interface, which must come back however the group closes: also when the room changes
+// in the frame in which it opened.
 void ChangeIcons::Collapse() {
+    if (IsGroupOpen()) Hub().MenuManager().DisplayGroup(VISIBLE_GROUP_TYPE::group_item, false, true, true);
     for (const ItemIcon& icon : _itemIconCreated) {
         icon.Item->SetActive(!icon.Parent);
         if (icon.Parent) icon.Parent->Selected(false);

@@ -154,6 +154,19 @@ TEST_F(FinishingTest, GroupedIconsOpenFromTheirGroupAndCloseWithTheChoice) {
     EXPECT_FALSE(Shows("Nora Surfaces/GroupView"));
     EXPECT_TRUE(WaitFor("Nora Surfaces/Open"));
     EXPECT_TRUE(Control("MakeupButton"));
+
+    // Two fingers, in the same frame: the group closes with the room that it belonged to, and so does its cover.
+    using Kind = engine::InputEvent::Kind;
+    const engine::Vec2 group = Control("Nora Surfaces/Open")->at;
+    const engine::Vec2 home = Control("MainButton")->at;
+    for (const Kind kind : {Kind::Down, Kind::Up}) {
+        driver->Touch(kind, group, 0);
+        driver->Touch(kind, home, 1);
+        driver->Frame();
+    }
+    Step(1);
+    EXPECT_FALSE(Tab(Room::Home).m_icons.IsGroupOpen());
+    EXPECT_TRUE(Control("MakeupButton"));
 }
 
 }  // namespace
