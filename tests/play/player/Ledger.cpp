@@ -11,6 +11,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
 #include "game/room/InputHandler.h"
+#include "game/services/GameAdsManager.h"
 #include "game/ui/ConfirmPopupMenu.h"
 #include "game/ui/MenuManager.h"
 
@@ -95,9 +96,11 @@ void Ledger::Record(std::string_view event, const engine::AnalyticsParameters& p
         open = AddsUp(event) ? open + 1 : 1;
     }
     if (const auto* reward = std::ranges::find(Rewards, event, &Reward::claimedAt); reward != std::end(Rewards)) {
-        _claims.push_back(
-            {std::string(reward->offeredAt), Parameter<double>(parameters, reward->amount), reward->afterVideo});
-        if (reward->afterVideo) _video = reward->offeredAt;
+        // Without ads the video's reward comes at once.
+        const bool afterVideo =
+            reward->afterVideo && game::GameManager::Exists() && !game::Hub().GameAdsManager().IsNoAds();
+        _claims.push_back({std::string(reward->offeredAt), Parameter<double>(parameters, reward->amount), afterVideo});
+        if (afterVideo) _video = reward->offeredAt;
     }
     for (const Reward& boost : Boosts) {
         if (event == boost.offeredAt) _offers[std::string(event)] = 1;

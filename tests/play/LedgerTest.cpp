@@ -1,0 +1,48 @@
+#include "game/core/GameManager.h"
+#include "game/core/GameState.h"
+#include "play/player/Journal.h"
+#include "play/player/Ledger.h"
+#include "support/GameFixture.h"
+
+namespace {
+
+// A customer who earns, watched by the soak's ledger. Each payment is made in the frame of the events before it.
+class LedgerTest : public test::GameFixture {
+protected:
+    struct Payment {
+        std::vector<std::string> events;
+        double secondsOfIncome;
+    };
+
+    std::string FaultAfter(const std::vector<Payment>& payments, double secondsEarnedBefore = 0) {
+        SeedSave(R"({"MyName": "Ana", "Tasks": [{"ID": 1, "Customer": "C1", "Level": 3}],
+            "Users": [{"Name": "C1", "Money": 1000, "TutorialViewed": ["S1", "S4", "S5", "S6", "S7", "All"]}]})");
+        Start();
+        game::GameState& state = game::Hub().GameState();
+        state.TotalMoneyEarned += state.TotalMoneyPerSecond() * secondsEarnedBefore;
+        player::Journal journal;
+        auto& ledger = driver->World().Scenes().Persistent().AddRoot("Observers").Add<player::Ledger>(journal);
+        Step(2);
+        for (const Payment& payment : payments) {
+            for (const std::string& event : payment.events) ledger.Record(event);
+            state.AddMoney(state.TotalMoneyPerSecond() * payment.secondsOfIncome);
+            Step(0.5);
+        }
+        return journal.Fault();
+    }
+};
+
+TEST_F(LedgerTest, PassesRewardsThatLookLikeIdleIncomeAndCatchesWhatWasNotOffered) {
+    EXPECT_EQ(FaultAfter({{{"trivia_answer", "trivia_claim"}, 1}}), "");
+    EXPECT_EQ(FaultAfter({{{"trivia_answer", "trivia_claim"}, 10}, {{"trivia_answer", "trivia_claim"}, 1}}), "");
+    const std::string unexplained = " s of income were paid for no open offer";
+    EXPECT_TRUE(
+        FaultAfter({{{"trivia_answer", "trivia_claim"}, 1}, {{"trivia_claim"}, 1}}).starts_with("1.0" + unexplained));
+    EXPECT_TRUE(FaultAfter({{{"trivia_claim"}, 2}}).starts_with("2.0" + unexplained)) << "never offered";
+    EXPECT_TRUE(FaultAfter({{{}, 1.5}}).starts_with("1.5" + unexplained));
+    const Payment afterNoVideo{{"trivia_answer", "trivia_claim_ads"}, 1};  // without ads it is paid at once
+    EXPECT_EQ(FaultAfter({afterNoVideo, afterNoVideo, {{}, 0}, {{}, 0}}), "");
+    EXPECT_EQ(FaultAfter({{{}, 0}, {{}, 0}, {{}, 0}}, 2e15), "") << "the running total keeps few digits of the income";
+}
+
+}  // namespace
