@@ -95,6 +95,16 @@ TEST_F(WholeGame, APlayerWithALongNameWhoTakesEveryOfferButNoVideoGetsEachPlainR
         EXPECT_TRUE(Events(doubled).empty()) << doubled;
 }
 
+// The minigames and offers of a finished room keep coming, and would keep such a player busy there for good.
+TEST_F(WholeGame, APlayerTakenBackToAFinishedCustomerGoesOnToTheNext) {
+    Start();
+    PlayUntil([] { return State().RevealViewed("C1"); });
+    PlayUntil([] { return State().Customer == "C2" && game::Hub().RoomManager().IsRoomLoaded(); });
+    game::Hub().RoomManager().StoryChanged("C1");
+    Step(3);
+    PlayUntil([] { return State().Customer == "C2"; }, {.takesOffers = true, .doublesRewards = true});
+}
+
 TEST_F(WholeGame, APlayerWhoTakesEveryOfferGetsEachOfThem) {
     SeedConfig(R"({"config_trivia": {"enable": true, "right": 10, "wrong": 1, "type": "B", "countdown": 15},
                    "config_ads": {"isPrePopup": true}})");
