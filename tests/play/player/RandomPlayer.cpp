@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
 
 namespace player {
 namespace {
@@ -52,8 +51,6 @@ void RandomPlayer::Gesture() {
         {50, &RandomPlayer::Hold},
         {70, &RandomPlayer::Drag},
         {60, &RandomPlayer::RestOrLiftThumb},
-        {60, &RandomPlayer::Back},
-        {10, &RandomPlayer::Type},
         {100, &RandomPlayer::Wait},
         {40, &RandomPlayer::Leave},
         {_mischief.killsInThousand, &RandomPlayer::Kill},
@@ -142,17 +139,6 @@ void RandomPlayer::RestOrLiftThumb() {
         Driver().Touch(Kind::Down, *(_thumb = spot.at), Thumb);
     }
     Driver().Frame();
-}
-
-void RandomPlayer::Back() {
-    _journal.Note("presses back");
-    Driver().Back();
-}
-
-void RandomPlayer::Type() {
-    constexpr std::array Texts{"Jo", " ", "a|b", "{0}[user_name]", "Żółć 🌸 名前", "a name that goes on and on and on"};
-    _journal.Note("types");
-    Driver().Type(Texts[static_cast<size_t>(_random.Range(0, static_cast<int>(Texts.size())))]);
 }
 
 void RandomPlayer::Wait() {

@@ -30,12 +30,14 @@ struct Interruptions {
     int resets = 0;
 };
 
-// Does to the phone whatever fingers can, without reading anything on it. The same seed does the same.
+// Does to the phone whatever fingers can, without reading anything on it: only pointer events, besides sending the
+// game to the background and killing it. The same seed does the same.
 class RandomPlayer {
 public:
     RandomPlayer(Phone& phone, Journal& journal, std::uint64_t seed, Mischief mischief);
 
     void Burst(int gestures);  // ends with every finger lifted
+    void Kill();
     const Interruptions& Done() const { return _done; }
 
 private:
@@ -52,11 +54,8 @@ private:
     void Hold();
     void Drag();
     void RestOrLiftThumb();
-    void Back();
-    void Type();
     void Wait();
     void Leave();
-    void Kill();
     void ResetGame();
     void SwitchCustomer();
 

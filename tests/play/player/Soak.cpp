@@ -115,6 +115,9 @@ void Soak::Interrupt() {
     Driver().Device().ads.failLoads = _plan.keepsAds && Chance(10);
     Driver().Device().ads.failDisplays = _plan.keepsAds && Chance(15);
     _scripted.reset();
+    // Kills are rare among the gestures, and a cut scene, tutorial, ad or minigame is soon over.
+    if (_plan.mischief.killsInThousand > 0 && _phone.Watch().Moment() != "elsewhere" && Chance(20))
+        _randomPlayer.Kill();
     _randomPlayer.Burst(_random.Range(1, Chance(10) ? 40 : 8));
 }
 
