@@ -12,10 +12,12 @@ protected:
     struct Payment {
         std::vector<std::string> events;
         double secondsOfIncome;
+        int times = 1;
+        int gemsSpent = 0;
     };
 
     std::string FaultAfter(const std::vector<Payment>& payments, double secondsEarnedBefore = 0) {
-        SeedSave(R"({"MyName": "Ana", "Tasks": [{"ID": 1, "Customer": "C1", "Level": 3}],
+        SeedSave(R"({"MyName": "Ana", "Tasks": [{"ID": 1, "Customer": "C1", "Level": 3}], "Procession": {"Gem": 500},
             "Users": [{"Name": "C1", "Money": 1000, "TutorialViewed": ["S1", "S4", "S5", "S6", "S7", "All"]}]})");
         Start();
         game::GameState& state = game::Hub().GameState();
@@ -25,7 +27,9 @@ protected:
         Step(2);
         for (const Payment& payment : payments) {
             for (const std::string& event : payment.events) ledger.Record(event);
-            state.AddMoney(state.TotalMoneyPerSecond() * payment.secondsOfIncome);
+            for (int time = 0; time < payment.times; ++time)
+                state.AddMoney(state.TotalMoneyPerSecond() * payment.secondsOfIncome);
+            state.Procession.Gem -= payment.gemsSpent;
             Step(0.5);
         }
         return journal.Fault();
@@ -43,6 +47,8 @@ TEST_F(LedgerTest, PassesRewardsThatLookLikeIdleIncomeAndCatchesWhatWasNotOffere
     const Payment afterNoVideo{{"trivia_answer", "trivia_claim_ads"}, 1};  // without ads it is paid at once
     EXPECT_EQ(FaultAfter({afterNoVideo, afterNoVideo, {{}, 0}, {{}, 0}}), "");
     EXPECT_EQ(FaultAfter({{{}, 0}, {{}, 0}, {{}, 0}}, 2e15), "") << "the running total keeps few digits of the income";
+    EXPECT_EQ(FaultAfter({{{"softcurrency_buy", "softcurrency_buy"}, 300, 2, 200}}), "") << "two fingers, two packages";
+    EXPECT_TRUE(FaultAfter({{{"softcurrency_buy"}, 300, 2, 100}}).starts_with("300.0" + unexplained));
 }
 
 }  // namespace

@@ -143,7 +143,11 @@ void Ledger::AfterFrame() {
 }
 
 void Ledger::RecordUnreported(const Totals& now) {
-    if (now.gems < _totals.gems + _gemsDue) Record("(gems spent)");
+    // Two fingers can buy a package twice in one frame, each time for its gems.
+    if (now.gems < _totals.gems + _gemsDue) {
+        Record("(gems spent)");
+        _offers["(gems spent)"] = std::max(_counted["softcurrency_buy"], 1);
+    }
     if (now.breaks > _totals.breaks) Record("(break)");
     if (game::Hub().MenuManager().postFSPopup->IsMovingOff() && _offers["(break)"] > 0) Record("(break's reward)");
 }
