@@ -133,6 +133,7 @@ public:
     // Minigame invitations
     void UpdateInterview();
     void ShowNewMail();
+    void DeliverMail(int invitation);  // once the main screen is up, with its interface
     void ShowMailBallonPopup(bool value, engine::Vec3 worldPosition, engine::Camera* camera);
     void ShowMinigamePopup();
     void ShowInterView();

@@ -1,6 +1,7 @@
 #include "engine/scene/Timer.h"
 #include "engine/ui/CanvasExtensions.h"
 #include "game/activities/minigames/GameMiniManager.h"
+#include "game/activities/story/StoryMenu.h"
 #include "game/content/MainDatabase.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
@@ -9,12 +10,14 @@
 #include "game/ui/ConfirmPopupMenu.h"
 #include "game/ui/FooterMenu.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/SettingMenu.h"
 
 namespace game {
 
 namespace {
 
 constexpr float BreakAfterMinigame = 1;
+constexpr float MailRetrySeconds = 0.5f;
 
 GameMiniManager& Minigames() {
     return Hub().GameMiniManager();
@@ -41,12 +44,22 @@ void MenuManager::ShowNewMail() {
     Hub().GameAnalyticsManager().MinigamesShow(Minigames().GetMinigameName());
     Minigames().SetHasMinigame(true);
 
-    const auto deliver = [this, invitation = Minigames().InvitationNumber()] {
-        if (!Minigames().HasMinigame() || Minigames().InvitationNumber() != invitation) return;
-        footerMenu->ShowMail(true);
-        Hub().RoomManager().ShowInterviewIfAvailable();
-    };
-    engine::Timer::DelayedCall(notice->TimeDelay(), deliver, this);
+    engine::Timer::DelayedCall(
+        notice->TimeDelay(), [this, invitation = Minigames().InvitationNumber()] { DeliverMail(invitation); }, this);
+}
+
+// A mail that comes while another screen or a scene is up waits for the main screen: the mail button may open a story
+// screen, which would come up over that one, and give the interface back in the middle of it.
+void MenuManager::DeliverMail(int invitation) {
+    if (!Minigames().HasMinigame() || Minigames().InvitationNumber() != invitation) return;
+    const bool isOtherScreenUp = settingMenu->Owner().ActiveInScene() || storyMenu->Owner().ActiveInScene();
+    if (!footerMenu->Owner().ActiveInScene() || isOtherScreenUp) {
+        engine::Timer::DelayedCall(
+            MailRetrySeconds, [this, invitation] { DeliverMail(invitation); }, this);
+        return;
+    }
+    footerMenu->ShowMail(true);
+    Hub().RoomManager().ShowInterviewIfAvailable();
 }
 
 void MenuManager::ShowMailBallonPopup(bool value, engine::Vec3 worldPosition, engine::Camera* camera) {

@@ -1,6 +1,7 @@
 #include "ActivityFixture.h"
 #include "engine/device/RemoteConfigService.h"
 #include "game/activities/live/GameLiveManager.h"
+#include "game/activities/story/StoryPopupMenu.h"
 
 namespace {
 
@@ -212,6 +213,23 @@ TEST_F(Invitation, TheSecondDateWaitsForTheReplyGameThatIsOpenedAsItComes) {
     Tap("Handset/Close");
     FollowPointer({"MailButton"});
     EXPECT_TRUE(Control("Photoshoot/Open/Card/Inside/Buttons/Accept"));
+}
+
+// Without the guided dates, the mail button itself shows the date's story screen, which must not come up over another
+// screen and give the interface back there.
+TEST_F(Invitation, AMailThatComesUnderAnotherScreenWaitsUntilItIsClosed) {
+    SeedConfig(R"({"config_enable_new_tutorial": false})");
+    preferences.erase("show_photoShoot_tutorial");
+    for (const auto& [open, close] : {std::pair{"StoryButton", "Stories/Close"}, {"SettingButton", "Settings/Back"}}) {
+        StartAt(4);
+        game::MenuManager& menus = game::Hub().MenuManager();
+        Tap(open);
+        game::Hub().ShowMinigames(1);
+        Step(5);
+        EXPECT_FALSE(menus.storyPopup->Owner().ActiveInScene()) << open;
+        Tap(close);
+        EXPECT_TRUE(driver->StepUntil([&] { return menus.storyPopup->Owner().ActiveInScene(); }, 2)) << open;
+    }
 }
 
 }  // namespace
