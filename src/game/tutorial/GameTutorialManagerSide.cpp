@@ -7,6 +7,7 @@
 #include "game/activities/minigames/GameMiniManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
+#include "game/room/RoomManager.h"
 #include "game/tutorial/GameTutorialManager.h"
 #include "game/tutorial/TutorialKeys.h"
 #include "game/ui/MenuManager.h"
@@ -90,9 +91,12 @@ void GameTutorialManager::ShowDating2() {
     ShowTutorialPhotoShoot();
 }
 
+// The second date's story leads on to the final reveal, also when the date itself is skipped: a report that turns the
+// guided dates off may come while the room awaits it.
 void GameTutorialManager::SkipDate(std::string_view preference, int storyScreen) {
     MarkSeen(preference);
     GameMiniManager::SetShowTutorial(false);
+    if (storyScreen == SecondDateScreen) return Hub().RoomManager().ShowDateStory();
     Hub().MenuManager().DisplayStoryPopup(storyScreen, {});
 }
 

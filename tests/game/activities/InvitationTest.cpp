@@ -232,4 +232,18 @@ TEST_F(Invitation, AMailThatComesUnderAnotherScreenWaitsUntilItIsClosed) {
     }
 }
 
+TEST_F(Invitation, ASecondDateSkippedAfterAReportStillLeadsToTheFinalReveal) {
+    SeedConfig(R"({"config_enable_new_tutorial": false})");
+    preferences.erase("show_dating_2");
+    SeedAt(5, true);
+    Launch();
+    driver->Device().remoteConfig.holdAnswer = true;
+    ASSERT_TRUE(driver->StepUntil([] { return game::GameManager::Exists() && Minigames().HasMinigame(); }, 15));
+    driver->Device().remoteConfig.holdAnswer = false;
+    ASSERT_TRUE(WaitFor("StoryPopup/Skip", 10));
+    while (Control("StoryPopup/Skip")) Tap("StoryPopup/Skip", 0.5);
+    EXPECT_TRUE(Seen("show_dating_2"));
+    EXPECT_TRUE(WaitFor("RevealPopup/Stage/Go"));
+}
+
 }  // namespace
