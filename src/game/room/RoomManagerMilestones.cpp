@@ -102,8 +102,10 @@ void RoomManager::HandleMilestoneFinished() {
     ShowStoryCutScene([this, unlocked] { OfferUnlockedTasks(unlocked); });
 }
 
+// The milestone's story may have hidden the interface, and left bringing it back to what follows.
 void RoomManager::OfferUnlockedTasks(const std::vector<DatasetRef>& tasks) {
     if (tasks.empty()) {
+        Hub().MenuManager().DisplayGroup(VISIBLE_GROUP_TYPE::cut_scene, false, true, true);
         _flow = Flow::None;
         _dirty = true;
         for (const auto& tab : _economyDatabases) tab->AttractiveInputSupport(true);

@@ -109,6 +109,20 @@ TEST_F(ChapterFlowTest, EachRoomLoadLooksForAFinishedMilestone) {
     EXPECT_TRUE(WaitFor("ItemUnlockPopup/Stage/Go"));
 }
 
+// New tables may leave a milestone without tasks to unlock after it; its story's dialogue hid the interface all the
+// same.
+TEST_F(ChapterFlowTest, AMilestoneThatUnlocksNothingGivesTheInterfaceBackAfterItsDialogue) {
+    auto chapter = nlohmann::ordered_json::parse(ChapterOf({{.map = "Hair"}, {.map = "Face._Lips", .milestone = 2}}));
+    chapter["story"] = nlohmann::ordered_json::parse(
+        R"({"S7": {"Direction": "Left", "Text": "milestone over", "End": "Milestone:0"}})");
+    WriteFile("C1_B.json", chapter.dump());
+    Start();
+    FinishAndCheck({1});
+    EXPECT_FALSE(Control("MakeupButton"));
+    Tap("Left", 1);
+    EXPECT_TRUE(Control("MakeupButton"));
+}
+
 TEST_F(ChapterFlowTest, NewTablesWaitForAnOpenChoice) {
     StartWith({{.map = "Hair"}, {.map = "Hand_Base"}});
     TapCard(1);
