@@ -76,10 +76,14 @@ void GameTutorialManager::DisplayTheDialogue(const StoryDatabase& row) {
     StartRoutine(ActiveDialogue(bubble, true, true));
 }
 
+// As the footer's buttons do, it also sets the tray for the room: the living room hides the catalogue's panel. The
+// dialogue keeps its own view of the room.
 void GameTutorialManager::GoToRoomOf(const StoryDatabase& row) {
     const auto room = static_cast<Room>(row.RoomCamera());
     RoomManager& rooms = Hub().RoomManager();
-    if (room != Room::None && rooms.Focusing(room) && !rooms.IsRoom(room)) rooms.RoomChanged(room);
+    if (room == Room::None || !rooms.Focusing(room) || rooms.IsRoom(room)) return;
+    Hub().MenuManager().DisplayGroup(VISIBLE_GROUP_TYPE::home, room == Room::Main, false, true);
+    rooms.RoomChanged(room);
 }
 
 void GameTutorialManager::CloseDialogueUnlessContinued() {

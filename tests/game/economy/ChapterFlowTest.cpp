@@ -109,18 +109,21 @@ TEST_F(ChapterFlowTest, EachRoomLoadLooksForAFinishedMilestone) {
     EXPECT_TRUE(WaitFor("ItemUnlockPopup/Stage/Go"));
 }
 
-// New tables may leave a milestone without tasks to unlock after it; its story's dialogue hid the interface all the
-// same.
+// New tables may leave a milestone without tasks to unlock after it, and finish it while she is in the living room;
+// its dialogue takes her to the makeup corner and hides the interface all the same.
 TEST_F(ChapterFlowTest, AMilestoneThatUnlocksNothingGivesTheInterfaceBackAfterItsDialogue) {
     auto chapter = nlohmann::ordered_json::parse(ChapterOf({{.map = "Hair"}, {.map = "Face._Lips", .milestone = 2}}));
     chapter["story"] = nlohmann::ordered_json::parse(
-        R"({"S7": {"Direction": "Left", "Text": "milestone over", "End": "Milestone:0"}})");
+        R"({"S7": {"Direction": "Left", "Text": "milestone over", "End": "Milestone:0", "Camera": 1}})");
     WriteFile("C1_B.json", chapter.dump());
     Start();
+    Tap("MainButton");
     FinishAndCheck({1});
     EXPECT_FALSE(Control("MakeupButton"));
     Tap("Left", 1);
     EXPECT_TRUE(Control("MakeupButton"));
+    EXPECT_TRUE(Rooms().IsRoom(Room::Makeup));
+    EXPECT_TRUE(Shows("Drawer/Backdrop/Catalogue")) << "the tray of a corner, not of the living room";
 }
 
 TEST_F(ChapterFlowTest, NewTablesWaitForAnOpenChoice) {
