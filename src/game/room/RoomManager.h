@@ -111,6 +111,8 @@ public:
     void RevealClicked(bool clicked);
     std::string GetNextStory() const;  // "" after the last customer
 
+    bool IsIdle() const;  // nothing of the chapter is under way
+
 private:
     // What the chapter is in the middle of. The two checks wait until it is None again.
     enum class Flow { None, FirstReveal, Pause, MilestoneEnd, FinalReveal };
@@ -119,7 +121,6 @@ private:
     void FrameStep() override;
 
     bool TabsFinished() const;
-    bool IsIdle() const;
     void RebuildTabs();
     engine::Action InThisRoom(engine::Action step);  // the step is dropped once the room has been left
 

@@ -48,12 +48,12 @@ void MenuManager::ShowNewMail() {
         notice->TimeDelay(), [this, invitation = Minigames().InvitationNumber()] { DeliverMail(invitation); }, this);
 }
 
-// A mail that comes while another screen or a scene is up waits for the main screen: the mail button may open a story
-// screen, which would come up over that one, and give the interface back in the middle of it.
+// A mail that comes while another screen, a scene or a task's flow is under way waits for the main screen at rest: the
+// mail button may open a story screen, which would come up over them, and give the interface back in their middle.
 void MenuManager::DeliverMail(int invitation) {
     if (!Minigames().HasMinigame() || Minigames().InvitationNumber() != invitation) return;
     const bool isOtherScreenUp = settingMenu->Owner().ActiveInScene() || storyMenu->Owner().ActiveInScene();
-    if (!footerMenu->Owner().ActiveInScene() || isOtherScreenUp) {
+    if (!footerMenu->Owner().ActiveInScene() || isOtherScreenUp || !Hub().RoomManager().IsIdle()) {
         engine::Timer::DelayedCall(
             MailRetrySeconds, [this, invitation] { DeliverMail(invitation); }, this);
         return;
