@@ -13,6 +13,9 @@ namespace platform {
 namespace {
 
 constexpr float LargestSide = 2048;  // what every OpenGL ES 3 device can do
+// Making a texture of a drawing, with its smaller sizes, is slow in the software driver: the drawings that are ready
+// go up a few in each frame, the first whatever its size.
+constexpr int UploadPixels = 250'000;
 
 // Sizes come in steps, so that a box that grows does not ask for a new picture in each frame.
 constexpr float StepsToDouble = 3;
@@ -74,9 +77,13 @@ void TextureCache::AskForDrawing(const SizedSprite& key) {
 
 bool TextureCache::UploadDrawings(bool wait) {
     if (_drawing.empty()) return false;
-    for (Rasteriser::Done& done : _rasteriser.Take(wait)) {
+    for (Rasteriser::Done& done : _rasteriser.Take(wait)) _drawn.push_back(std::move(done));
+    for (int pixels = 0; !_drawn.empty() && (wait || pixels < UploadPixels);) {
+        const Rasteriser::Done done = std::move(_drawn.front());
+        _drawn.pop_front();
         const auto drawing = _drawing.extract(done.ticket);
         if (done.error) std::rethrow_exception(done.error);
+        pixels += done.pixels.size.x * done.pixels.size.y;
         _sprites.Add(drawing.mapped(), done.pixels);
     }
     return true;

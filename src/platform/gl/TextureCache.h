@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,7 +63,8 @@ private:
     FrameCache<SizedSprite, GlImage> _sprites{120};
     std::vector<SizedSprite> _queued;
     std::optional<SizedSprite> _painting;  // handed out, and not done
-    std::map<int, SizedSprite> _drawing;   // by ticket
+    std::map<int, SizedSprite> _drawing;   // by ticket, until uploaded
+    std::deque<Rasteriser::Done> _drawn;   // and not uploaded yet
     int _lastTicket = 0;
     Rasteriser _rasteriser;
     std::map<engine::RenderTextureRef, Target> _targets;
