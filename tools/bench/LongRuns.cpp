@@ -28,18 +28,36 @@ void PlayWholeGame(Run& run) {
     run.PlayUntil(finished, Eager);
 }
 
+// The mean of what is resident, sampled each minute: the caches of the renderer hold more in one moment than in
+// another, and a single sample would show that rather than a trend.
+double MeanMegabytes(Run& run, double hours) {
+    const double end = run.Driver().Now() + hours * Hour;
+    double nextSample = run.Driver().Now();
+    double sum = 0;
+    int samples = 0;
+    run.PlayUntil(
+        [&] {
+            const double now = run.Driver().Now();
+            if (now >= nextSample) {
+                sum += ResidentMegabytes();
+                ++samples;
+                nextSample = now + 60;
+            }
+            return now >= end;
+        },
+        Eager);
+    return sum / std::max(samples, 1);
+}
+
 void MeasureMemory(Run& run, std::string_view how, double limit, Table& table) {
-    const auto playHours = [&](double hours) {
-        const double end = run.Driver().Now() + hours * Hour;
-        run.PlayUntil([&] { return run.Driver().Now() >= end; }, Eager);
-        return ResidentMegabytes();
-    };
     PlayWholeGame(run);
-    const double settled = playHours(1);
-    const double last = playHours(7);
+    const double first = MeanMegabytes(run, 1);
+    MeanMegabytes(run, 6);
+    const double last = MeanMegabytes(run, 1);
     table.Add(fmt::format("Peak memory {}: the whole game and eight more hours", how), PeakMegabytes(), limit, "MB");
-    table.Add(fmt::format("Its growth from the first of those hours to the last ({:.0f} to {:.0f} MB)", settled, last),
-              100 * (last / settled - 1), GrowthLimit, "%");
+    table.Add(fmt::format("Its growth from the first of those hours to the last, on average ({:.0f} to {:.0f} MB)",
+                          first, last),
+              100 * (last / first - 1), GrowthLimit, "%");
 }
 
 }  // namespace
