@@ -16,7 +16,7 @@ constexpr double DrawingMemoryLimit = 350;
 constexpr double BareMemoryLimit = 80;
 constexpr double GrowthLimit = 5;  // percent
 constexpr double Hour = 3600;
-constexpr player::Habits Eager{.takesOffers = true, .doublesRewards = true};
+const player::Habits Eager{.takesOffers = true, .doublesRewards = true};
 
 // Waiting for money shows nothing new, so it is cut short.
 void PlayWholeGame(Run& run) {
