@@ -128,8 +128,12 @@ void RoomManager::RevealClicked(bool clicked) {
     After(timeline->Duration(), [this, clicked] { FinalRevealEnded(clicked); });
 }
 
+// Whatever came before it, the final reveal ends the wait for the second date: a mail for it that comes only now
+// would otherwise lead to the reveal once more.
 void RoomManager::FinalRevealEnded(bool clicked) {
     GameState& state = Hub().GameState();
+    _awaitsSecondDate = false;
+    GameMiniManager::SetShowDating2(false);
     DisplayReveal(false);
     Hub().MenuManager().DisplayGroup(VISIBLE_GROUP_TYPE::cut_scene, false, true, true);
     // Counted together with the mark, so that a reveal that was cut short and is watched again counts once.

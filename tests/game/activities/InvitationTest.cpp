@@ -246,4 +246,22 @@ TEST_F(Invitation, ASecondDateSkippedAfterAReportStillLeadsToTheFinalReveal) {
     EXPECT_TRUE(WaitFor("RevealPopup/Stage/Go"));
 }
 
+// Here the reveal comes first, as after a restart it can, and then a report turns the guided dates off: the date's
+// mail, delivered only now, would be skipped, and its story would lead to the reveal once more.
+TEST_F(Invitation, TheFinalRevealEndsTheWaitForTheSecondDate) {
+    SeedConfig(R"({"config_enable_new_tutorial": false})");
+    preferences.erase("show_dating_2");
+    SeedAt(5, true);
+    Launch();
+    driver->Device().remoteConfig.holdAnswer = true;
+    ASSERT_TRUE(driver->StepUntil([] { return game::GameManager::Exists() && Minigames().HasMinigame(); }, 15));
+    game::Hub().RoomManager().ShowCustomerRevealDone();
+    Tap("RevealPopup/Stage/Go");
+    ASSERT_TRUE(driver->StepUntil([] { return State().RevealViewed(); }, 60));
+    driver->Device().remoteConfig.holdAnswer = false;
+    Step(10);
+    EXPECT_FALSE(game::Hub().MenuManager().storyPopup->Owner().ActiveInScene());
+    EXPECT_EQ(Events("C1_reveal_done").size(), 1U);
+}
+
 }  // namespace
