@@ -5,6 +5,7 @@
 #include "engine/scene/Timer.h"
 #include "engine/scene/World.h"
 #include "game/activities/minigames/GameMiniManager.h"
+#include "game/activities/story/StoryPopupMenu.h"
 #include "game/content/MainDatabase.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameProfileManager.h"
@@ -36,8 +37,14 @@ void RoomManager::FrameStep() {
 // in the middle of a milestone's dialogue, whose end is still to be played.
 bool RoomManager::IsIdle() const {
     return _roomLoaded && (_flow == Flow::None || _flow == Flow::Pause) && !Hub().GameMiniManager().IsUnderWay() &&
-           !Hub().GameTutorialManager().IsDialogueShowing() &&
+           !Hub().GameTutorialManager().IsDialogueShowing() && !IsStoryScreenShowing() &&
            std::ranges::none_of(_economyDatabases, [](const auto& tab) { return tab->IsBusy(); });
+}
+
+// A story screen, such as the one at the end of a date, gives the interface back when it closes.
+bool RoomManager::IsStoryScreenShowing() {
+    const StoryPopupMenu* screen = Hub().MenuManager().storyPopup;
+    return screen && screen->Owner().ActiveInScene();
 }
 
 engine::Action RoomManager::InThisRoom(engine::Action step) {

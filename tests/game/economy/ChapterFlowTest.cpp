@@ -1,5 +1,6 @@
 #include "engine/device/Preferences.h"
 #include "game/economy/EconomyFixture.h"
+#include "game/ui/ItemUnlockPopupMenu.h"
 
 namespace test {
 namespace {
@@ -124,6 +125,16 @@ TEST_F(ChapterFlowTest, AMilestoneThatUnlocksNothingGivesTheInterfaceBackAfterIt
     EXPECT_TRUE(Control("MakeupButton"));
     EXPECT_TRUE(Rooms().IsRoom(Room::Makeup));
     EXPECT_TRUE(Shows("Drawer/Backdrop/Catalogue")) << "the tray of a corner, not of the living room";
+}
+
+// The first date ends with a story screen; new tables may have finished a milestone meanwhile.
+TEST_F(ChapterFlowTest, AMilestoneFinishedUnderAStoryScreenWaitsForItToClose) {
+    StartWith(makeupOnly);
+    Menus().DisplayStoryPopup(4, {});
+    FinishAndCheck({1});
+    EXPECT_FALSE(Menus().itemUnlock->Owner().ActiveInScene());
+    while (Control("StoryPopup/Skip")) Tap("StoryPopup/Skip", 0.5);
+    EXPECT_TRUE(WaitFor("ItemUnlockPopup/Stage/Go"));
 }
 
 TEST_F(ChapterFlowTest, NewTablesWaitForAnOpenChoice) {
