@@ -90,6 +90,27 @@ TEST_F(StudioTest, RedrawingOnlyWhatChangedGivesTheSamePicture) {
     }
 }
 
+TEST_F(StudioTest, ANewLookWaitsForItsLayersWhileTheFrameBeforeStays) {
+    GlImage kept(Size);
+    ChangedArea changes;
+    studio.Update(View(), kept, changes);
+    const Pixels before = kept.Read();
+    engine::FindMaterial("Face")->SetTexture("_Lips", engine::LoadTexture("top.svg|#00ff00"));
+
+    auto frame = [&] {
+        studio.Update(View(), kept, changes, std::nullopt, std::chrono::steady_clock::now());
+        studio.EndFrame(0);
+    };
+    frame();  // which asks for the new layer
+    EXPECT_TRUE(kept.Read().data == before.data);
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (kept.Read().At(100, 115) != Green && std::chrono::steady_clock::now() < giveUp) {
+        ASSERT_TRUE(kept.Read().data == before.data);
+        frame();
+    }
+    EXPECT_TRUE(kept.Read().data == Render().data);
+}
+
 TEST_F(StudioTest, ImagesOfEverySizeShareAnEaselWithoutTrace) {
     const Pixels alone = Render();
     GlImage larger(Size * 3);
@@ -109,12 +130,12 @@ TEST_F(StudioTest, APicturePaintedInBandsIsTheSameAsOnePaintedWhole) {
     Studio fresh{textures};  // which has no texture made yet
     GlImage banded(Size);
     fresh.Begin(picture, banded);
-    EXPECT_FALSE(fresh.Continue(Size.x * 30.0f, std::chrono::steady_clock::now()));  // the face's texture, alone
+    EXPECT_FALSE(fresh.Continue(Size.x * 30.0f, std::chrono::steady_clock::now()));  // waits for the face's layers
     GlImage other(Size);
-    int bands = 1;
-    for (; !fresh.Continue(Size.x * 30.0f, std::chrono::steady_clock::now()); ++bands)
+    int calls = 1;
+    for (; !fresh.Continue(Size.x * 30.0f, std::chrono::steady_clock::now()); ++calls)
         fresh.Render(View(), other);  // other work in between
-    EXPECT_EQ(bands, 7);
+    EXPECT_GE(calls, 1 + 7);          // seven bands of 30 rows
     EXPECT_FALSE(fresh.HasPicture());
     EXPECT_TRUE(banded.Read().data == whole.Read().data);
 }

@@ -29,7 +29,8 @@ public:
     };
 
     void Note(Fingerprint look, const engine::Box& area) { _now.push_back({look.hash, area}); }
-    engine::Box EndFrame();  // around all that was noted for only one of the last two frames
+    engine::Box EndFrame();          // around all that was noted for only one of the last two frames
+    void Forget() { _now.clear(); }  // what was noted in a frame that was not drawn after all
 
 private:
     struct Thing {

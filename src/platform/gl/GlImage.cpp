@@ -15,8 +15,16 @@ GlImage::GlImage(glm::ivec2 size, const void* data, bool repeats) : _size(size) 
 
 GlImage::GlImage(glm::ivec2 size) : GlImage(size, nullptr, false) {}
 
+// The smaller levels are made here rather than by glGenerateMipmap, which a software driver runs as a shader that it
+// first compiles, for a tenth of a second, for many a size.
 GlImage::GlImage(const Pixels& pixels, bool repeats) : GlImage(pixels.size, pixels.data.data(), repeats) {
-    glGenerateMipmap(GL_TEXTURE_2D);
+    const Pixels* above = &pixels;
+    Pixels level;
+    for (int index = 1; above->size != glm::ivec2(1); ++index, above = &level) {
+        level = above->Halved();
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.size.x, level.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     level.data.data());
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
 }
 

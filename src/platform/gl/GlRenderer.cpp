@@ -17,6 +17,7 @@ namespace {
 
 constexpr engine::Color Margin = engine::Rgb(0x4a2545);
 constexpr std::chrono::milliseconds PictureTime(8);  // after which no further picture is begun in a frame
+constexpr std::chrono::milliseconds MergeTime(5);    // after which no further surface texture is merged in a frame
 constexpr float PictureShare = 0.5f;                 // of the pixels that a frame may redraw, for a picture
 constexpr double ReturnSeconds = 10;                 // between handing what the caches let go back to the system
 
@@ -31,9 +32,10 @@ std::optional<float> PixelsPerFrame() {
 }  // namespace
 
 struct GlRenderer::Parts {
-    void DrawTargets();
-    bool DrawPicture(float mostPixels, std::optional<std::chrono::steady_clock::time_point> mergeUntil = {});
-    void DrawScene(engine::World& world, const Viewport& viewport, std::optional<float> mostPixels);
+    void DrawTargets(SurfaceTextures::Deadline mergeUntil);
+    bool DrawPicture(float mostPixels, SurfaceTextures::Deadline mergeUntil = {});
+    void DrawScene(engine::World& world, const Viewport& viewport, std::optional<float> mostPixels,
+                   SurfaceTextures::Deadline mergeUntil);
     void DrawScreen(engine::World& world, unsigned framebuffer, const Viewport& viewport);
     void EndFrame(double now);
 
@@ -47,17 +49,17 @@ struct GlRenderer::Parts {
     double returnedAt = 0;
 };
 
-void GlRenderer::Parts::DrawTargets() {
+void GlRenderer::Parts::DrawTargets(SurfaceTextures::Deadline mergeUntil) {
     for (const engine::Camera* camera : engine::Running<engine::Camera>::All()) {
         if (const auto& texture = camera->TargetTexture()) {
             TextureCache::Target& target = textures.TargetOf(texture);
-            studio.Update(Shot::OfWorld(camera->GetViewpoint()), target.image, target.changes);
+            studio.Update(Shot::OfWorld(camera->GetViewpoint()), target.image, target.changes, {}, mergeUntil);
         }
     }
 }
 
 // True when a picture was finished.
-bool GlRenderer::Parts::DrawPicture(float mostPixels, std::optional<std::chrono::steady_clock::time_point> mergeUntil) {
+bool GlRenderer::Parts::DrawPicture(float mostPixels, SurfaceTextures::Deadline mergeUntil) {
     if (!studio.HasPicture()) {
         const auto job = textures.TakeQueuedPicture();
         if (!job) return false;
@@ -68,17 +70,20 @@ bool GlRenderer::Parts::DrawPicture(float mostPixels, std::optional<std::chrono:
     return true;
 }
 
-void GlRenderer::Parts::DrawScene(engine::World& world, const Viewport& viewport, std::optional<float> mostPixels) {
+void GlRenderer::Parts::DrawScene(engine::World& world, const Viewport& viewport, std::optional<float> mostPixels,
+                                  SurfaceTextures::Deadline mergeUntil) {
     const engine::Camera* camera = engine::Camera::OnScreen();
     const float scale = std::clamp(world.GetDevice().display.resolutionScale, 0.1f, 1.0f);
     const glm::ivec2 size = glm::max(glm::ivec2(engine::Vec2(viewport.width, viewport.height) * scale), 1);
     if (studio.Finish() && mostPixels) return;
     if (!scene || scene->Size() != size) {
         scene.emplace(size);
-        mostPixels.reset();  // there is no frame before to show meanwhile
+        // There is no frame before to show meanwhile.
+        mostPixels.reset();
+        mergeUntil.reset();
     }
     studio.Update(camera ? Shot::OfWorld(camera->GetViewpoint()) : Shot{.background = Margin}, *scene, changes,
-                  mostPixels);
+                  mostPixels, mergeUntil);
 }
 
 void GlRenderer::Parts::DrawScreen(engine::World& world, unsigned framebuffer, const Viewport& viewport) {
@@ -107,21 +112,22 @@ void GlRenderer::Draw(engine::World& world, const Viewport& viewport) {
     _parts->textures.UploadDrawings();
     while (std::chrono::steady_clock::now() < deadline && _parts->DrawPicture(_parts->picturePixels, deadline))
         glFinish();
-    _parts->DrawTargets();
-    _parts->DrawScene(world, viewport, _parts->pixelsPerFrame);
+    const auto mergeUntil = std::chrono::steady_clock::now() + MergeTime;
+    _parts->DrawTargets(mergeUntil);
+    _parts->DrawScene(world, viewport, _parts->pixelsPerFrame, mergeUntil);
     _parts->DrawScreen(world, 0, viewport);
     _parts->EndFrame(world.Time().unscaled);
 }
 
 void GlRenderer::DrawTargets(engine::World& /*world*/) {
-    _parts->DrawTargets();
+    _parts->DrawTargets(std::chrono::steady_clock::now() + MergeTime);
 }
 
 void GlRenderer::SavePng(engine::World& world, const std::string& path) {
     GlImage frame(glm::max(glm::ivec2(world.ScreenSize()), 1));
-    _parts->DrawTargets();
+    _parts->DrawTargets({});
     const Viewport viewport{0, 0, frame.Size().x, frame.Size().y};
-    _parts->DrawScene(world, viewport, std::nullopt);
+    _parts->DrawScene(world, viewport, std::nullopt, {});
     // Drawing the interface is what asks for its pictures.
     for (bool complete = false; !complete;) {
         _parts->DrawScreen(world, frame.Framebuffer(), viewport);

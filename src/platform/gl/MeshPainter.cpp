@@ -25,7 +25,7 @@ MeshPainter::Buffers::Buffers(const Mesh& mesh, const GlBuffer& indices) {
     glBindVertexArray(0);
 }
 
-void MeshPainter::Prepare(const Shot& shot, float aspect, ChangedArea& changes) {
+bool MeshPainter::Prepare(const Shot& shot, float aspect, ChangedArea& changes, SurfaceTextures::Deadline mergeUntil) {
     const engine::Vec2 extent = shot.viewpoint.HalfExtent(aspect) * 2.0f;
     _projection = shot.viewpoint.ProjectionMatrix(aspect);
     for (const MeshShader* shader : {&_plain, &_textured, &_outline}) {
@@ -37,34 +37,25 @@ void MeshPainter::Prepare(const Shot& shot, float aspect, ChangedArea& changes) 
     _bent.clear();
     _bindings.clear();
     const engine::Mat4 view = shot.viewpoint.ViewMatrix();
-    for (const engine::MeshRenderer* renderer : shot.renderers) Add(*renderer, view, changes);
+    bool complete = true;
+    // Each surface is looked at, so that the layers of all that are missing are asked for at once.
+    for (const engine::MeshRenderer* renderer : shot.renderers) complete &= Add(*renderer, view, changes, mergeUntil);
     // Walls and floors come last, when most of them is hidden already and need not be shaded.
     std::ranges::stable_sort(_items, {}, &Item::farthest);
+    return complete;
 }
 
-bool MeshPainter::MakeSurfaces(const Shot& shot, std::chrono::steady_clock::time_point until) {
-    const size_t before = _surfaces.MergedCount();
-    for (const engine::MeshRenderer* renderer : shot.renderers) {
-        const auto& geometry = renderer->GetGeometry();
-        if (!geometry || renderer->opacity <= 0) continue;
-        for (const Mesh::Batch& batch : geometry->GetMesh().batches) {
-            _surfaces.For(*renderer, batch);
-            if (_surfaces.MergedCount() != before && std::chrono::steady_clock::now() >= until) return false;
-        }
-    }
-    return true;
-}
-
-void MeshPainter::Add(const engine::MeshRenderer& renderer, const engine::Mat4& view, ChangedArea& changes) {
+bool MeshPainter::Add(const engine::MeshRenderer& renderer, const engine::Mat4& view, ChangedArea& changes,
+                      SurfaceTextures::Deadline mergeUntil) {
     const auto& geometry = renderer.GetGeometry();
-    if (!geometry || renderer.opacity <= 0) return;
+    if (!geometry || renderer.opacity <= 0) return true;
     const Mesh& mesh = geometry->GetMesh();
     _pose.Take(renderer);
     engine::Bounds bounds = _pose.bent.empty() ? mesh.bounds : engine::Bounds();
     for (const Mesh::Point& point : _pose.bent) bounds.Include(point.position);
     const engine::Mat4 toView = view * _pose.toWorld;
     const Box area = AreaOf(bounds, _projection * toView);
-    if (!Overlap(area, ChangedArea::Whole) || glm::determinant(toView) == 0) return;
+    if (!Overlap(area, ChangedArea::Whole) || glm::determinant(toView) == 0) return true;
 
     const Buffers* buffers = _buffers.Find(geometry);
     const Item& item =
@@ -73,8 +64,14 @@ void MeshPainter::Add(const engine::MeshRenderer& renderer, const engine::Mat4& 
                                  std::min(renderer.opacity, 1.0f), -bounds.Transformed(toView).min.z, area});
     _bent.insert(_bent.end(), _pose.bent.begin(), _pose.bent.end());
     ChangedArea::Fingerprint look;
-    for (const Mesh::Batch& batch : mesh.batches) look.Add(&_bindings.emplace_back(_surfaces.For(renderer, batch)));
+    bool complete = true;
+    for (const Mesh::Batch& batch : mesh.batches) {
+        const auto binding = _surfaces.For(renderer, batch, mergeUntil);
+        complete &= binding.has_value();
+        look.Add(&_bindings.emplace_back(binding.value_or(SurfaceTextures::Binding{})));
+    }
     changes.Note(look.Add(&item.mesh).Add(&toView).Add(&item.opacity).Add(_pose.bent.data(), _pose.bent.size()), area);
+    return complete;
 }
 
 void MeshPainter::Pick(const Item& item, const Box& area) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -19,10 +18,9 @@ namespace platform {
 // Draws the meshes of a shot into the bound framebuffer, which has a depth buffer.
 class MeshPainter {
 public:
-    void Prepare(const Shot& shot, float aspect, ChangedArea& changes);
-    // Makes the textures of the shot's surfaces ahead of Prepare, one at least and more until `until` has passed:
-    // true when all are made.
-    bool MakeSurfaces(const Shot& shot, std::chrono::steady_clock::time_point until);
+    // False when, with a deadline, a texture of a surface in view was not at hand yet (SurfaceTextures::For): then
+    // nothing may be painted.
+    bool Prepare(const Shot& shot, float aspect, ChangedArea& changes, SurfaceTextures::Deadline mergeUntil = {});
     void Paint(const engine::Box& area);  // at least that part of what was prepared
     size_t TriangleCount() const;         // of the meshes in view
     void EndFrame(double now);            // on the world's unscaled clock
@@ -55,7 +53,8 @@ private:
         size_t count;
     };
 
-    void Add(const engine::MeshRenderer& renderer, const engine::Mat4& view, ChangedArea& changes);
+    bool Add(const engine::MeshRenderer& renderer, const engine::Mat4& view, ChangedArea& changes,
+             SurfaceTextures::Deadline mergeUntil);
     void Pick(const Item& item, const engine::Box& area);
     void Submit(const Draw& draw) const;
 

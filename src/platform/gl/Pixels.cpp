@@ -70,6 +70,22 @@ Pixels Pixels::Stretched(glm::ivec2 newSize) const {
     return result;
 }
 
+Pixels Pixels::Halved() const {
+    Pixels result(glm::max(size / 2, 1));
+    for (int y = 0; y < result.size.y; ++y) {
+        const int below = std::min(2 * y, size.y - 1);
+        const int above = std::min(2 * y + 1, size.y - 1);
+        for (int x = 0; x < result.size.x; ++x) {
+            const int left = std::min(2 * x, size.x - 1);
+            const int right = std::min(2 * x + 1, size.x - 1);
+            const glm::uvec4 sum = glm::uvec4(At(left, below)) + glm::uvec4(At(right, below)) +
+                                   glm::uvec4(At(left, above)) + glm::uvec4(At(right, above));
+            result.At(x, y) = (sum + 2U) / 4U;
+        }
+    }
+    return result;
+}
+
 void Pixels::Cover(const Pixels& top, glm::ivec2 corner) {
     const glm::ivec2 from = glm::max(corner, 0);
     const glm::ivec2 to = glm::min(corner + top.size, size);

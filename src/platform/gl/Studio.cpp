@@ -39,11 +39,15 @@ void Studio::Render(const Shot& shot, GlImage& image) {
     Update(shot, image, everything);
 }
 
-void Studio::Update(const Shot& shot, GlImage& image, ChangedArea& changes, std::optional<float> mostPixels) {
+void Studio::Update(const Shot& shot, GlImage& image, ChangedArea& changes, std::optional<float> mostPixels,
+                    SurfaceTextures::Deadline mergeUntil) {
     Finish();
     const engine::Vec2 size = image.Size();
     changes.Note(ChangedArea::Fingerprint().Add(&size).Add(&shot.viewpoint).Add(&shot.background), ChangedArea::Whole);
-    _meshes.Prepare(shot, size.x / size.y, changes);
+    if (!_meshes.Prepare(shot, size.x / size.y, changes, mergeUntil)) {
+        changes.Forget();
+        return;
+    }
     _particles.Prepare(shot, size.x / size.y, changes);
     const engine::Box area = changes.EndFrame();
     if (area.min.x >= area.max.x) return;
@@ -98,21 +102,20 @@ void Studio::Begin(const engine::Picture& picture, GlImage& image) {
     auto stage = std::make_unique<engine::Stage>(picture);
     const float lineShare = std::min(PictureLineShare, 2.0f / static_cast<float>(image.Size().y));
     Shot shot{stage->Framing(picture), stage->Subject(), {}, picture.background, lineShare};
-    _picture = PictureInHand{std::move(stage), std::move(shot), &image, 0, false};
+    _picture = PictureInHand{std::move(stage), std::move(shot), &image, 0};
 }
 
-bool Studio::Continue(float mostPixels, std::optional<std::chrono::steady_clock::time_point> mergeUntil) {
-    if (mergeUntil && !_picture->surfacesMade && !_meshes.MakeSurfaces(_picture->shot, *mergeUntil)) return false;
-    _picture->surfacesMade = true;
+bool Studio::Continue(float mostPixels, SurfaceTextures::Deadline mergeUntil) {
     Finish();
     GlImage& image = *_picture->image;
     const glm::ivec2 size = image.Size();
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    ChangedArea everything;
+    if (!_meshes.Prepare(_picture->shot, aspect, everything, mergeUntil)) return false;
+    _particles.Prepare(_picture->shot, aspect, everything);
     const float rows = std::max(1.0f, std::floor(mostPixels / static_cast<float>(size.x)));
     const int from = _picture->nextRow;
     const int to = rows >= static_cast<float>(size.y - from) ? size.y : from + static_cast<int>(rows);
-    ChangedArea everything;
-    _meshes.Prepare(_picture->shot, static_cast<float>(size.x) / static_cast<float>(size.y), everything);
-    _particles.Prepare(_picture->shot, static_cast<float>(size.x) / static_cast<float>(size.y), everything);
     _work = Work{&image, _picture->shot.background, {0, from}, {size.x, to}, from};
     Finish();
     _picture->nextRow = to;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <chrono>
 #include <memory>
 #include <optional>
 
@@ -22,15 +21,17 @@ public:
     void Render(const engine::Picture& picture, GlImage& image);  // throws AssetError
 
     // A picture painted a band of rows at a time, so that none of the frames it takes is long. The image must be
-    // left alone until the last band: Continue tells which that was. Before the first, the textures of the picture's
-    // surfaces are made, as many in each call as `mergeUntil` leaves time for.
+    // left alone until the last band: Continue tells which that was. With a deadline, a band waits until the
+    // textures of its surfaces are made (SurfaceTextures::For).
     void Begin(const engine::Picture& picture, GlImage& image);  // throws AssetError
     bool HasPicture() const { return _picture.has_value(); }
-    bool Continue(float mostPixels, std::optional<std::chrono::steady_clock::time_point> mergeUntil = {});
+    bool Continue(float mostPixels, SurfaceTextures::Deadline mergeUntil = {});
 
     // For an image that holds the frame before: redraws what has changed. When that is more than `mostPixels`, half
-    // of the work is left to Finish, and until then the image stays as it was.
-    void Update(const Shot& shot, GlImage& image, ChangedArea& changes, std::optional<float> mostPixels = {});
+    // of the work is left to Finish, and until then the image stays as it was. With a deadline, the image also stays
+    // as it was while a texture of a surface in view is not at hand yet.
+    void Update(const Shot& shot, GlImage& image, ChangedArea& changes, std::optional<float> mostPixels = {},
+                SurfaceTextures::Deadline mergeUntil = {});
     bool Finish();  // false when nothing was left
 
     size_t TriangleCount() const { return _meshes.TriangleCount(); }  // of the last image
@@ -66,7 +67,6 @@ private:
         Shot shot;
         GlImage* image;
         int nextRow;
-        bool surfacesMade;
     };
 
     const Easel& EaselFor(glm::ivec2 size);

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
 
@@ -17,16 +19,29 @@ int ScreenFactor() {
     return engine::World::Current().ScreenSize().x > 800 ? 2 : 1;
 }
 
+std::string LayerKey(const engine::Texture& texture, const engine::Texture::Frames& frames, int side) {
+    return fmt::format("{} {}", side, texture.Variant(frames));
+}
+
+std::string LayerBytes(const engine::Texture& texture, const std::string& file) {
+    std::string bytes = engine::ReadAsset(file);
+    return file.ends_with(".svg") ? texture.Recolor(std::move(bytes)) : bytes;
+}
+
 }  // namespace
 
-SurfaceTextures::Binding SurfaceTextures::For(const engine::MeshRenderer& renderer, const engine::Mesh::Batch& batch) {
+std::optional<SurfaceTextures::Binding> SurfaceTextures::For(const engine::MeshRenderer& renderer,
+                                                             const engine::Mesh::Batch& batch, Deadline mergeUntil) {
     if (batch.texture) {
         const engine::Material single{.layers = {{"", batch.texture}}, .tile = Vec2(batch.repeats ? 1 : 0)};
-        return {Merged(single, renderer, batch.repeats ? PatternSide : PictureSide)};
+        const auto texture = Merged(single, renderer, batch.repeats ? PatternSide : PictureSide, mergeUntil);
+        return texture ? std::optional(Binding{*texture}) : std::nullopt;
     }
-    if (!batch.wearsMaterial || !renderer.GetMaterial()) return {};
+    if (!batch.wearsMaterial || !renderer.GetMaterial()) return Binding{};
     const engine::Material& material = *renderer.GetMaterial();
-    Binding binding{Merged(material, renderer, PictureSide)};
+    const auto texture = Merged(material, renderer, PictureSide, mergeUntil);
+    if (!texture) return std::nullopt;
+    Binding binding{*texture};
     if (material.front)
         binding.scaleAndOffset = {1.0f / material.front->Size(), -material.front->min / material.front->Size()};
     else if (material.tile != Vec2(0))
@@ -34,7 +49,8 @@ SurfaceTextures::Binding SurfaceTextures::For(const engine::MeshRenderer& render
     return binding;
 }
 
-unsigned SurfaceTextures::Merged(const engine::Material& material, const engine::MeshRenderer& renderer, int side) {
+std::optional<unsigned> SurfaceTextures::Merged(const engine::Material& material, const engine::MeshRenderer& renderer,
+                                                int side, Deadline mergeUntil) {
     side *= ScreenFactor();
     const engine::Texture::Frames frames = [&](std::string_view name) { return renderer.Frame(name); };
     const bool repeats = material.tile != Vec2(0);
@@ -44,29 +60,62 @@ unsigned SurfaceTextures::Merged(const engine::Material& material, const engine:
         if (layer.texture) key.append("\n").append(layer.texture->Variant(frames));
     if (const GlImage* image = _merged.Find(key)) return image->Id();
 
+    if (mergeUntil) TakeDecodedLayers();
+    if (!HasLayers(material, frames, side, !mergeUntil)) return std::nullopt;
+    if (mergeUntil && _mergedInFrame && std::chrono::steady_clock::now() >= *mergeUntil) return std::nullopt;
+
     Pixels merged;
     for (const auto& layer : material.layers) {
         if (!layer.texture) continue;
-        const Pixels& pixels = Layer(*layer.texture, frames, side);
+        const Pixels& pixels = *_layers.Find(LayerKey(*layer.texture, frames, side));
         if (merged.data.empty()) merged = Pixels(pixels.size, color);
         pixels.size == merged.size ? merged.Cover(pixels) : merged.Cover(pixels.Stretched(merged.size));
     }
     if (merged.data.empty()) merged = Pixels(glm::ivec2(1), color);
-    ++_mergedCount;
+    _mergedInFrame = true;
     return _merged.Add(key, merged, repeats).Id();
 }
 
-const Pixels& SurfaceTextures::Layer(const engine::Texture& texture, const engine::Texture::Frames& frames, int side) {
-    const std::string key = fmt::format("{} {}", side, texture.Variant(frames));
-    if (const Pixels* pixels = _layers.Find(key)) return *pixels;
+// With `wait`, decodes here what is missing; else asks for it.
+bool SurfaceTextures::HasLayers(const engine::Material& material, const engine::Texture::Frames& frames, int side,
+                                bool wait) {
+    bool all = true;
+    for (const auto& layer : material.layers) {
+        if (!layer.texture) continue;
+        const std::string key = LayerKey(*layer.texture, frames, side);
+        if (_layers.Find(key)) continue;
+        if (wait) {
+            const std::string file = layer.texture->File(frames);
+            _layers.Add(key, Pixels::Decode(LayerBytes(*layer.texture, file), file, side));
+            continue;
+        }
+        all = false;
+        AskForLayer(key, *layer.texture, frames, side);
+    }
+    return all;
+}
+
+void SurfaceTextures::AskForLayer(const std::string& key, const engine::Texture& texture,
+                                  const engine::Texture::Frames& frames, int side) {
+    if (std::ranges::count(_decoding, key, [](const auto& entry) { return entry.second; }) != 0) return;
     const std::string file = texture.File(frames);
-    const std::string bytes = engine::ReadAsset(file);
-    return _layers.Add(key, Pixels::Decode(file.ends_with(".svg") ? texture.Recolor(bytes) : bytes, file, side));
+    _decoding.emplace(++_lastTicket, key);
+    _rasteriser.Ask(_lastTicket, LayerBytes(texture, file), file, side);
+}
+
+void SurfaceTextures::TakeDecodedLayers() {
+    if (_decoding.empty()) return;
+    for (Rasteriser::Done& done : _rasteriser.Take(false)) {
+        const auto decoded = _decoding.extract(done.ticket);
+        if (done.error) std::rethrow_exception(done.error);
+        _layers.Add(decoded.mapped(), std::move(done.pixels));
+    }
 }
 
 void SurfaceTextures::EndFrame(double now) {
     _layers.EndFrame(now);
     _merged.EndFrame(now);
+    _mergedInFrame = false;
 }
 
 }  // namespace platform
