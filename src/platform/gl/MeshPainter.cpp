@@ -79,7 +79,12 @@ void MeshPainter::Pick(const Item& item, const Box& area) {
     const Mesh::Point* points = item.firstBent ? &_bent[*item.firstBent] : mesh.points.data();
     _sieve.Look(mesh, {points, mesh.points.size()}, item.toView, _projection, area);
     size_t first = _picked.size();
+    // Bent points share one buffer, and their indices point into it from where the item's begin: a software driver
+    // compiles a vertex shader for each new offset of an attribute.
+    const unsigned base = static_cast<unsigned>(item.firstBent.value_or(0));
     auto draw = [&](Pass pass, const SurfaceTextures::Binding& binding, float shading) {
+        if (base != 0)
+            for (size_t index = first; index < _picked.size(); ++index) _picked[index] += base;
         if (first < _picked.size()) _draws.push_back({pass, &item, binding, shading, first, _picked.size() - first});
         first = _picked.size();
     };
@@ -133,10 +138,10 @@ void MeshPainter::Submit(const Draw& draw) const {
 
     item.buffers->array.Bind();
     const GlBuffer& points = item.firstBent ? _bentBuffer : item.buffers->points;
-    const size_t start = item.firstBent.value_or(0) * sizeof(Mesh::Point);
-    points.Feed<Mesh::Point>(0, 3, GL_FLOAT, start + offsetof(Mesh::Point, position));
-    points.Feed<Mesh::Point>(1, 3, GL_FLOAT, start + offsetof(Mesh::Point, normal));
-    glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(item.mesh->points.size() - 1),
+    points.Feed<Mesh::Point>(0, 3, GL_FLOAT, offsetof(Mesh::Point, position));
+    points.Feed<Mesh::Point>(1, 3, GL_FLOAT, offsetof(Mesh::Point, normal));
+    const auto base = static_cast<GLuint>(item.firstBent.value_or(0));
+    glDrawRangeElements(GL_TRIANGLES, base, base + static_cast<GLuint>(item.mesh->points.size() - 1),
                         static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
                         GlBuffer::Offset(draw.first * sizeof(unsigned)));
 }
