@@ -30,5 +30,18 @@ TEST(Pixels, HalvingTakesTheMeanOfEachTwoByTwoDownToASinglePixel) {
     EXPECT_EQ(single.Halved().At(0, 0), c);
 }
 
+TEST(Pixels, ResizingSamplesBetweenPixelsAndKeepsTheEdges) {
+    const Pixel black(0, 0, 0, 255), white(255, 255, 255, 255);
+    const Pixels pair = Filled({2, 1}, {black, white});
+    const Pixels wider = pair.Resized({4, 2});
+    for (int y = 0; y < 2; ++y) {
+        EXPECT_EQ(wider.At(0, y), black);
+        EXPECT_EQ(wider.At(1, y), Pixel(64, 64, 64, 255));
+        EXPECT_EQ(wider.At(2, y), Pixel(191, 191, 191, 255));
+        EXPECT_EQ(wider.At(3, y), white);
+    }
+    EXPECT_TRUE(pair.Resized(pair.size).data == pair.data);
+}
+
 }  // namespace
 }  // namespace platform

@@ -70,6 +70,27 @@ Pixels Pixels::Stretched(glm::ivec2 newSize) const {
     return result;
 }
 
+Pixels Pixels::Resized(glm::ivec2 newSize) const {
+    Pixels result(newSize);
+    const engine::Vec2 step = engine::Vec2(size) / engine::Vec2(newSize);
+    for (int y = 0; y < newSize.y; ++y) {
+        const float from = std::clamp((static_cast<float>(y) + 0.5f) * step.y - 0.5f, 0.0f, size.y - 1.0f);
+        const int below = static_cast<int>(from);
+        const int above = std::min(below + 1, size.y - 1);
+        const float up = from - static_cast<float>(below);
+        for (int x = 0; x < newSize.x; ++x) {
+            const float across = std::clamp((static_cast<float>(x) + 0.5f) * step.x - 0.5f, 0.0f, size.x - 1.0f);
+            const int left = static_cast<int>(across);
+            const int right = std::min(left + 1, size.x - 1);
+            const float along = across - static_cast<float>(left);
+            const glm::vec4 low = glm::mix(glm::vec4(At(left, below)), glm::vec4(At(right, below)), along);
+            const glm::vec4 high = glm::mix(glm::vec4(At(left, above)), glm::vec4(At(right, above)), along);
+            result.At(x, y) = glm::u8vec4(glm::mix(low, high, up) + 0.5f);
+        }
+    }
+    return result;
+}
+
 Pixels Pixels::Halved() const {
     Pixels result(glm::max(size / 2, 1));
     for (int y = 0; y < result.size.y; ++y) {

@@ -21,6 +21,7 @@ struct Pixels {
     glm::u8vec4& At(int x, int y) { return data[static_cast<size_t>(y) * size.x + x]; }
     const glm::u8vec4& At(int x, int y) const { return data[static_cast<size_t>(y) * size.x + x]; }
     Pixels Stretched(glm::ivec2 newSize) const;
+    Pixels Resized(glm::ivec2 newSize) const;  // sampled between its pixels
     Pixels Halved() const;  // the next level of a mipmap: each pixel the mean of the two by two above it
     void Cover(const Pixels& top, glm::ivec2 corner = {0, 0});
     void SavePng(const std::string& path) const;  // without alpha; throws std::runtime_error

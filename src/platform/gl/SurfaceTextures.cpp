@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
@@ -14,6 +15,10 @@ using engine::Vec2;
 
 constexpr int PatternSide = 256;
 constexpr int PictureSide = 512;
+
+glm::ivec2 PowerOfTwo(glm::ivec2 size) {
+    return {std::bit_ceil(static_cast<unsigned>(size.x)), std::bit_ceil(static_cast<unsigned>(size.y))};
+}
 
 int ScreenFactor() {
     return engine::World::Current().ScreenSize().x > 800 ? 2 : 1;
@@ -72,6 +77,9 @@ std::optional<unsigned> SurfaceTextures::Merged(const engine::Material& material
         pixels.size == merged.size ? merged.Cover(pixels) : merged.Cover(pixels.Stretched(merged.size));
     }
     if (merged.data.empty()) merged = Pixels(glm::ivec2(1), color);
+    // A software driver compiles a shader for each kind of texture that it samples, and a side that is no power of two
+    // makes another kind.
+    if (const glm::ivec2 even = PowerOfTwo(merged.size); even != merged.size) merged = merged.Resized(even);
     _mergedInFrame = true;
     return _merged.Add(key, merged, repeats).Id();
 }
