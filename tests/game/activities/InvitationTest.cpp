@@ -13,6 +13,16 @@ protected:
         SeedConfig(Document{{"config_minigames", settings}}.dump());
     }
 
+    // With the second date still to come, its mail in, and a report that turns the guided dates off held back.
+    void LaunchBeforeTheSecondDate() {
+        SeedConfig(R"({"config_enable_new_tutorial": false})");
+        preferences.erase("show_dating_2");
+        SeedAt(5, true);
+        Launch();
+        driver->Device().remoteConfig.holdAnswer = true;
+        ASSERT_TRUE(driver->StepUntil([] { return game::GameManager::Exists() && Minigames().HasMinigame(); }, 15));
+    }
+
     // The seconds until the next mail comes.
     double WaitForMail(double atMost = 200) {
         const double start = engine::Time().game;
@@ -233,12 +243,8 @@ TEST_F(Invitation, AMailThatComesUnderAnotherScreenWaitsUntilItIsClosed) {
 }
 
 TEST_F(Invitation, ASecondDateSkippedAfterAReportStillLeadsToTheFinalReveal) {
-    SeedConfig(R"({"config_enable_new_tutorial": false})");
-    preferences.erase("show_dating_2");
-    SeedAt(5, true);
-    Launch();
-    driver->Device().remoteConfig.holdAnswer = true;
-    ASSERT_TRUE(driver->StepUntil([] { return game::GameManager::Exists() && Minigames().HasMinigame(); }, 15));
+    LaunchBeforeTheSecondDate();
+    if (HasFatalFailure()) return;
     driver->Device().remoteConfig.holdAnswer = false;
     ASSERT_TRUE(WaitFor("StoryPopup/Skip", 10));
     while (Control("StoryPopup/Skip")) Tap("StoryPopup/Skip", 0.5);
@@ -249,12 +255,8 @@ TEST_F(Invitation, ASecondDateSkippedAfterAReportStillLeadsToTheFinalReveal) {
 // Here the reveal comes first, as after a restart it can, and then a report turns the guided dates off: the date's
 // mail, delivered only now, would be skipped, and its story would lead to the reveal once more.
 TEST_F(Invitation, TheFinalRevealEndsTheWaitForTheSecondDate) {
-    SeedConfig(R"({"config_enable_new_tutorial": false})");
-    preferences.erase("show_dating_2");
-    SeedAt(5, true);
-    Launch();
-    driver->Device().remoteConfig.holdAnswer = true;
-    ASSERT_TRUE(driver->StepUntil([] { return game::GameManager::Exists() && Minigames().HasMinigame(); }, 15));
+    LaunchBeforeTheSecondDate();
+    if (HasFatalFailure()) return;
     game::Hub().RoomManager().ShowCustomerRevealDone();
     Tap("RevealPopup/Stage/Go");
     ASSERT_TRUE(driver->StepUntil([] { return State().RevealViewed(); }, 60));

@@ -4,6 +4,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/VirtualCamera.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/SnapCarousel.h"
@@ -38,7 +39,8 @@ void Photoshoot::AddResultPages() {
         _elements.emplace_back(page);
         engine::Image* photo = PhotoOf(page);
         if (!photo) continue;
-        const engine::Vec2 size = engine::RectOf(photo->Owner()).Size();
+        // As many pixels as the photo covers on the screen, and no more: each is drawn anew for every shot.
+        const engine::Vec2 size = glm::ceil(engine::RectOf(photo->Owner()).Size() * engine::Canvas::Scale());
         _renderTargets.push_back(engine::MakeRenderTexture(static_cast<int>(size.x), static_cast<int>(size.y)));
         photo->SetTexture(_renderTargets.back());
     }
