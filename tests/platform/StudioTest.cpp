@@ -111,6 +111,21 @@ TEST_F(StudioTest, ANewLookWaitsForItsLayersWhileTheFrameBeforeStays) {
     EXPECT_TRUE(kept.Read().data == Render().data);
 }
 
+TEST_F(StudioTest, BentShapesKeepTheirOwnColours) {
+    AddAsset("figure.json", R"({"Figure": {"Hip": {"joint": [0, -1, 0], "Chest": {"joint": [0, 1, 0]}},
+        "Left": [{"ball": 0.5, "at": [-1, 0, 0], "bones": [[-0.5, "Hip"], [0.5, "Chest"]], "color": "#ff0000",
+                  "unlit": true}],
+        "Right": [{"ball": 0.5, "at": [1, 0, 0], "bones": [[-0.5, "Hip"], [0.5, "Chest"]], "color": "#ffff00",
+                   "unlit": true}]}})");
+    root.Child("Head")->SetActive(false);
+    engine::LoadModel("figure.json", root);
+    root.FindBelow("Chest")->turn = engine::Rotation({0, 0, 2});  // which bends both
+    const Pixels pixels = Render();
+    auto shows = [&](Pixel colour) { return std::ranges::count(pixels.data, colour) > 100; };
+    EXPECT_TRUE(shows(Red));
+    EXPECT_TRUE(shows(Pixel(255, 255, 0, 255)));
+}
+
 TEST_F(StudioTest, ImagesOfEverySizeShareAnEaselWithoutTrace) {
     const Pixels alone = Render();
     GlImage larger(Size * 3);

@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
 #include <vector>
 
 namespace platform {
@@ -17,9 +18,13 @@ public:
     void Bind() const { glBindBuffer(_target, _buffer); }
 
     template <class T>
-    void Fill(const std::vector<T>& items, GLenum usage) const {
+    void Fill(std::span<const T> items, GLenum usage) const {
         Bind();
-        glBufferData(_target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
+        glBufferData(_target, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
+    }
+    template <class T>
+    void Fill(const std::vector<T>& items, GLenum usage) const {
+        Fill(std::span<const T>(items), usage);
     }
 
     // Feeds a shader's input from a field of the buffer's items. Bytes are read as shares of 255.

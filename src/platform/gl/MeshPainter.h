@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -42,6 +43,7 @@ private:
         float opacity;
         float farthest;
         engine::Box area;
+        size_t bentSlot;  // in _bentBuffers, when bent
     };
     enum class Pass { Solid, Outline, Translucent };
     struct Draw {
@@ -56,13 +58,15 @@ private:
     bool Add(const engine::MeshRenderer& renderer, const engine::Mat4& view, ChangedArea& changes,
              SurfaceTextures::Deadline mergeUntil);
     void Pick(const Item& item, const engine::Box& area);
+    void FillBentBuffers();
     void Submit(const Draw& draw) const;
 
     MeshShader _plain{MeshShader::Kind::Plain};
     MeshShader _textured{MeshShader::Kind::Textured};
     MeshShader _outline{MeshShader::Kind::Outline};
     SurfaceTextures _surfaces;
-    GlBuffer _bentBuffer;
+    std::deque<GlBuffer> _bentBuffers;
+    size_t _bentCount = 0;
     GlBuffer _pickedBuffer{GL_ELEMENT_ARRAY_BUFFER};
     FrameCache<std::shared_ptr<const engine::Geometry>, Buffers> _buffers{60};
 
