@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <span>
 #include <vector>
 
 namespace platform {
@@ -18,13 +17,9 @@ public:
     void Bind() const { glBindBuffer(_target, _buffer); }
 
     template <class T>
-    void Fill(std::span<const T> items, GLenum usage) const {
-        Bind();
-        glBufferData(_target, static_cast<GLsizeiptr>(items.size_bytes()), items.data(), usage);
-    }
-    template <class T>
     void Fill(const std::vector<T>& items, GLenum usage) const {
-        Fill(std::span<const T>(items), usage);
+        Bind();
+        glBufferData(_target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
     }
 
     // Feeds a shader's input from a field of the buffer's items. Bytes are read as shares of 255.

@@ -35,7 +35,7 @@ bool MeshPainter::Prepare(const Shot& shot, float aspect, ChangedArea& changes, 
     }
     _items.clear();
     _bent.clear();
-    _bentCount = 0;
+    _bentPaints.clear();
     _bindings.clear();
     const engine::Mat4 view = shot.viewpoint.ViewMatrix();
     bool complete = true;
@@ -62,9 +62,11 @@ bool MeshPainter::Add(const engine::MeshRenderer& renderer, const engine::Mat4& 
     const Item& item =
         _items.emplace_back(Item{&mesh, buffers ? buffers : &_buffers.Add(geometry, mesh, _pickedBuffer), toView,
                                  _pose.bent.empty() ? std::nullopt : std::optional(_bent.size()), _bindings.size(),
-                                 std::min(renderer.opacity, 1.0f), -bounds.Transformed(toView).min.z, area,
-                                 _pose.bent.empty() ? 0 : _bentCount++});
-    _bent.insert(_bent.end(), _pose.bent.begin(), _pose.bent.end());
+                                 std::min(renderer.opacity, 1.0f), -bounds.Transformed(toView).min.z, area});
+    if (!_pose.bent.empty()) {
+        _bent.insert(_bent.end(), _pose.bent.begin(), _pose.bent.end());
+        _bentPaints.insert(_bentPaints.end(), mesh.paints.begin(), mesh.paints.end());
+    }
     ChangedArea::Fingerprint look;
     bool complete = true;
     for (const Mesh::Batch& batch : mesh.batches) {
@@ -81,7 +83,10 @@ void MeshPainter::Pick(const Item& item, const Box& area) {
     const Mesh::Point* points = item.firstBent ? &_bent[*item.firstBent] : mesh.points.data();
     _sieve.Look(mesh, {points, mesh.points.size()}, item.toView, _projection, area);
     size_t first = _picked.size();
+    const auto base = static_cast<unsigned>(item.firstBent.value_or(0));
     auto draw = [&](Pass pass, const SurfaceTextures::Binding& binding, float shading) {
+        if (base != 0)
+            for (size_t index = first; index < _picked.size(); ++index) _picked[index] += base;
         if (first < _picked.size()) _draws.push_back({pass, &item, binding, shading, first, _picked.size() - first});
         first = _picked.size();
     };
@@ -100,7 +105,8 @@ void MeshPainter::Paint(const Box& area) {
     _draws.clear();
     for (const Item& item : _items)
         if (Overlap(item.area, area)) Pick(item, area);
-    FillBentBuffers();
+    _bentPoints.Fill(_bent, GL_STREAM_DRAW);
+    _bentPaintsBuffer.Fill(_bentPaints, GL_STREAM_DRAW);
     _pickedBuffer.Fill(_picked, GL_STREAM_DRAW);
 
     std::ranges::stable_sort(_draws, {}, [](const Draw& draw) {
@@ -119,16 +125,6 @@ void MeshPainter::Paint(const Box& area) {
     glBindVertexArray(0);
 }
 
-// Each bent item has a buffer of its own, read from its start: a software driver compiles a vertex shader for each
-// new offset of an attribute, and the item's colours are read from its mesh, from the start too.
-void MeshPainter::FillBentBuffers() {
-    while (_bentBuffers.size() < _bentCount) _bentBuffers.emplace_back();
-    for (const Item& item : _items)
-        if (item.firstBent)
-            _bentBuffers[item.bentSlot].Fill(
-                std::span<const Mesh::Point>(&_bent[*item.firstBent], item.mesh->points.size()), GL_STREAM_DRAW);
-}
-
 void MeshPainter::Submit(const Draw& draw) const {
     const Item& item = *draw.item;
     const MeshShader& shader = draw.pass == Pass::Outline ? _outline : draw.binding.texture != 0 ? _textured : _plain;
@@ -144,10 +140,18 @@ void MeshPainter::Submit(const Draw& draw) const {
     glFrontFace(glm::determinant(linear) > 0 ? GL_CCW : GL_CW);
 
     item.buffers->array.Bind();
-    const GlBuffer& points = item.firstBent ? _bentBuffers[item.bentSlot] : item.buffers->points;
+    // Bent meshes share two buffers, which their indices point into: a software driver compiles a vertex shader for
+    // each new offset of an attribute, and for other changes of the buffers that cannot be foreseen.
+    const bool bent = item.firstBent.has_value();
+    const GlBuffer& points = bent ? _bentPoints : item.buffers->points;
+    const GlBuffer& paints = bent ? _bentPaintsBuffer : item.buffers->paints;
     points.Feed<Mesh::Point>(0, 3, GL_FLOAT, offsetof(Mesh::Point, position));
     points.Feed<Mesh::Point>(1, 3, GL_FLOAT, offsetof(Mesh::Point, normal));
-    glDrawRangeElements(GL_TRIANGLES, 0, static_cast<GLuint>(item.mesh->points.size() - 1),
+    paints.Feed<Mesh::Paint>(2, 2, GL_FLOAT, offsetof(Mesh::Paint, uv));
+    paints.Feed<Mesh::Paint>(3, 4, GL_UNSIGNED_BYTE, offsetof(Mesh::Paint, color));
+    paints.Feed<Mesh::Paint>(4, 1, GL_FLOAT, offsetof(Mesh::Paint, outline));
+    const auto base = static_cast<GLuint>(item.firstBent.value_or(0));
+    glDrawRangeElements(GL_TRIANGLES, base, base + static_cast<GLuint>(item.mesh->points.size() - 1),
                         static_cast<GLsizei>(draw.count), GL_UNSIGNED_INT,
                         GlBuffer::Offset(draw.first * sizeof(unsigned)));
 }

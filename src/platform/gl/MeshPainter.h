@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <memory>
 #include <vector>
 
@@ -43,7 +42,6 @@ private:
         float opacity;
         float farthest;
         engine::Box area;
-        size_t bentSlot;  // in _bentBuffers, when bent
     };
     enum class Pass { Solid, Outline, Translucent };
     struct Draw {
@@ -58,15 +56,14 @@ private:
     bool Add(const engine::MeshRenderer& renderer, const engine::Mat4& view, ChangedArea& changes,
              SurfaceTextures::Deadline mergeUntil);
     void Pick(const Item& item, const engine::Box& area);
-    void FillBentBuffers();
     void Submit(const Draw& draw) const;
 
     MeshShader _plain{MeshShader::Kind::Plain};
     MeshShader _textured{MeshShader::Kind::Textured};
     MeshShader _outline{MeshShader::Kind::Outline};
     SurfaceTextures _surfaces;
-    std::deque<GlBuffer> _bentBuffers;
-    size_t _bentCount = 0;
+    GlBuffer _bentPoints;
+    GlBuffer _bentPaintsBuffer;
     GlBuffer _pickedBuffer{GL_ELEMENT_ARRAY_BUFFER};
     FrameCache<std::shared_ptr<const engine::Geometry>, Buffers> _buffers{60};
 
@@ -75,6 +72,7 @@ private:
     TriangleSieve _sieve;
     std::vector<Item> _items;
     std::vector<engine::Mesh::Point> _bent;
+    std::vector<engine::Mesh::Paint> _bentPaints;  // beside _bent
     std::vector<SurfaceTextures::Binding> _bindings;
     std::vector<unsigned> _picked;
     std::vector<Draw> _draws;
