@@ -39,7 +39,7 @@ private:
     void TakeDecodedLayers();
 
     FrameCache<std::string, Pixels> _layers{5};
-    FrameCache<std::string, GlImage> _merged{60};
+    FrameCache<std::string, GlImage> _merged{30};
     std::map<int, std::string> _decoding;  // the layers' keys, by ticket
     int _lastTicket = 0;
     bool _mergedInFrame = false;
