@@ -95,6 +95,20 @@ TEST_P(ShippedChapter, EveryTaskHasItsObjectAndItsPictures) {
 }
 
 // A removal that plays nothing would make its object vanish in a blink.
+// A card's picture is a view of the game's own models, as the options are, so that a tray never mixes flat
+// symbols with rendered ones.
+TEST_P(ShippedChapter, EveryTaskIconIsAViewOfAModel) {
+    for (const auto& row : chapter.tasks) {
+        const InfoDatabase& task = row->GetInfoDatabase();
+        SCOPED_TRACE(task.Name());
+        for (const std::string& path : {"Sprites/Tasks/" + task.Name(), "Sprites/Tasks/_Mini/" + task.Icon()}) {
+            const engine::SpriteRef sprite = engine::LoadSprite(path);
+            ASSERT_TRUE(sprite) << "no picture " << path;
+            EXPECT_TRUE(sprite->picture && sprite->emoji.empty()) << path << " is not rendered from a model";
+        }
+    }
+}
+
 TEST_P(ShippedChapter, EveryRemovalPlaysAScene) {
     for (const auto& row : chapter.tasks) {
         const InfoDatabase& task = row->GetInfoDatabase();
