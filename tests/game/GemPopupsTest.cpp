@@ -1,4 +1,6 @@
 #include "StoryFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/content/EpicDatabase.h"
 #include "game/content/MissionDatabase.h"
 
@@ -75,6 +77,31 @@ TEST_F(GemPopups, AnEpicCostsItsPriceUpToItsLastLevel) {
     Open(&game::MenuManager::DisplayEpicUpgradePopup);
     ASSERT_TRUE(Control("E1/Buy")) << "a reset takes the levels away";
     EXPECT_TRUE(Control("E1/Buy")->enabled);
+}
+
+// The button greys while the gems fall short, yet a click on it still counts; every gem change redraws it.
+TEST_F(GemPopups, AnEpicTooDearLooksDisabledButStillTakesTheClick) {
+    StartWithoutStory();
+    Open(&game::MenuManager::DisplayEpicUpgradePopup);
+    const auto looksDisabled = [](const std::string& epic) {
+        const auto& button = *engine::Find("Epics")->FindBelow(epic)->Child("Buy")->Get<engine::Button>();
+        return button.face->ShownColor() == button.disabledColor;
+    };
+    const auto price = [](const std::string& epic) {
+        return static_cast<int>(game::EpicDatabase::Get(epic)->GetCostDatabase(1));
+    };
+    EXPECT_TRUE(looksDisabled("E1"));
+    ASSERT_TRUE(Control("E1/Buy")->enabled);
+    Tap("E1/Buy", 0.1);
+    EXPECT_EQ(State().GetEpicLevel("E1"), 0);
+    EXPECT_EQ(Events("epic_upgrade").size(), 1U);
+
+    Menus().AddGem(price("E1") + price("E4") - 1);
+    EXPECT_FALSE(looksDisabled("E1"));
+    EXPECT_FALSE(looksDisabled("E4"));
+    Tap("E1/Buy", 0.1);
+    EXPECT_EQ(State().GetEpicLevel("E1"), 1);
+    EXPECT_TRUE(looksDisabled("E4")) << "one gem short after the other purchase";
 }
 
 TEST_F(GemPopups, TheShopPaysSecondsOfIncomeForGems) {

@@ -52,6 +52,10 @@ TEST_F(StoryDirector, PlaysTheOpeningRowsByTaps) {
     Tap("PreviewPopup/Dimmer");
     Step(1);
     ASSERT_EQ(Director().CurrentStage(), StoryState::S4);
+    EXPECT_FALSE(Control("NamePopup/Card/Close")) << "the first name cannot be skipped";
+    driver->Back();
+    Step(1);
+    EXPECT_TRUE(Control("NamePopup/Card/Inside/Field"));
 
     driver->Type("A|B{0}");
     driver->World().Input().Push({.kind = engine::InputEvent::Kind::Submit});

@@ -46,6 +46,7 @@ public:
     bool RWX2ShouldActive() const { return _double.remaining < 0 && _double.showRemaining > 0 && IsRewardedReady(); }
     float RWX2ShouldActivePercent() const { return _double.WindowShare(); }
     float RWX2TimeClick() const { return _double.showCountDown - _double.showRemaining; }
+    float RWX2ShowCountDown() const { return _double.showCountDown; }
     bool RWX2Show() const { return _double.shown; }
     void SetRWX2Show(bool shown) { _double.shown = shown; }
     double X2OfferAmount() const;  // seconds

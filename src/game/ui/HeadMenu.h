@@ -7,6 +7,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/Object.h"
 #include "game/services/CrossPromotionItemSet.h"
+#include "game/ui/OfferShowing.h"
 
 namespace engine {
 class Image;
@@ -81,6 +82,7 @@ private:
     void UpdateRWRandom();
     static bool IsRandomOfferDue();
     void RaiseRandomOffer();
+    void LowerRandomOffer();
     void ShowRandomAmount();
     void UpdateRWX2();
     void CheckGemNotification(int gem);
@@ -92,6 +94,8 @@ private:
     engine::Handle<engine::Text> _randomOfferValue;
     engine::Handle<engine::Text> _randomOfferFreeValue;
     engine::Tween _randomColorTween;
+    OfferShowing _randomShowing;
+    OfferShowing _x2Showing;
     double _endHoldInputTime = 0;
     int _holdCheatNumber = 0;
     int _currentGem = -1;

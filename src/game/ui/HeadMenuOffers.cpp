@@ -52,7 +52,7 @@ void HeadMenu::UpdateRWRandom() {
             ShowRandomAmount();
             if (_randomOfferProgress) _randomOfferProgress->SetValue(ads.RWRandomShouldActivePercent());
         } else if (ads.RWRandomShow()) {
-            if (!MenuParts::IsLeaving(_randomOffer)) Active(_randomOffer, false);
+            if (!MenuParts::IsLeaving(_randomOffer)) LowerRandomOffer();
             if (!engine::IsActive(_randomOffer)) ads.SetRWRandomShow(false);
         }
     }
@@ -70,6 +70,7 @@ void HeadMenu::RaiseRandomOffer() {
     GameAdsManager& ads = Hub().GameAdsManager();
     ads.SetRWRandomShow(true);
     Active(_randomOffer, true);
+    _randomShowing.Raised();
     if (_random) {
         _random->SetColor(_randomColorStart);
         _randomColorTween.Kill();
@@ -78,6 +79,11 @@ void HeadMenu::RaiseRandomOffer() {
                                  [image = _random](engine::Color color) { image->SetColor(color); });
     }
     Hub().GameAnalyticsManager().OfferRWRandomShow();
+}
+
+void HeadMenu::LowerRandomOffer() {
+    if (engine::IsActive(_randomOffer)) _randomShowing.Lowered();
+    Active(_randomOffer, false);
 }
 
 void HeadMenu::ShowRandomAmount() {
@@ -97,34 +103,43 @@ void HeadMenu::UpdateRWX2() {
     if (due != ads.RWX2Show()) {
         ads.SetRWX2Show(due);
         Active(_x2Offer, due);
-        if (due) Hub().GameAnalyticsManager().OfferRWX2Show();
+        if (due) {
+            _x2Showing.Raised();
+            Hub().GameAnalyticsManager().OfferRWX2Show();
+        } else {
+            _x2Showing.Lowered();
+        }
     }
     if (due && _x2OfferProgress) _x2OfferProgress->SetValue(ads.RWX2ShouldActivePercent());
 }
 
 // Both offers check that they are still due: a claim restarts their countdowns at once, while the button only begins
-// to leave in the next frame, so a second finger on it in the same frame finds the offer taken.
+// to leave in the next frame, so a second finger on it in the same frame finds the offer taken. A tap that lifts
+// while the button fades out, its window just closed, still takes it (OfferShowing).
 void HeadMenu::RandomOfferClicked() {
-    if (MenuParts::IsLeaving(_randomOffer) || !IsRandomOfferDue()) return;
+    const bool leaving = MenuParts::IsLeaving(_randomOffer);
+    if (!_randomShowing.TakeTap(leaving, !leaving && IsRandomOfferDue())) return;
     GameAdsManager& ads = Hub().GameAdsManager();
     const double amount = ads.RandomOfferAmount();
     if (Hub().GameTutorialManager().IsTutorialShowing()) {
         ads.RewardedVideoAdRewarded(OfferTypeName(OFFER_TYPE::random), amount, false);
         return;
     }
-    Hub().MenuManager().ShowOfferReward(amount, OFFER_TYPE::random, ads.RWRandomTimeClick());
+    const float timeClick = leaving ? ads.RWRandomShowCountDown() : ads.RWRandomTimeClick();
+    Hub().MenuManager().ShowOfferReward(amount, OFFER_TYPE::random, timeClick);
     Hub().GameState().userProperties.IncreaseReceiveInstantMoneyTimes(1);
 }
 
 void HeadMenu::X2OfferClicked() {
-    if (MenuParts::IsLeaving(_x2Offer)) return;
+    const bool leaving = MenuParts::IsLeaving(_x2Offer);
     const GameAdsManager& ads = Hub().GameAdsManager();
     if (!ads.IsRewardedReady()) {
-        MenuParts::FlashNoVideoMark(_x2Offer);
+        if (!leaving) MenuParts::FlashNoVideoMark(_x2Offer);
         return;
     }
-    if (!ads.RWX2ShouldActive()) return;
-    Hub().MenuManager().ShowOfferReward(ads.X2OfferAmount(), OFFER_TYPE::x2, ads.RWX2TimeClick());
+    if (!_x2Showing.TakeTap(leaving, !leaving && ads.RWX2ShouldActive())) return;
+    const float timeClick = leaving ? ads.RWX2ShowCountDown() : ads.RWX2TimeClick();
+    Hub().MenuManager().ShowOfferReward(ads.X2OfferAmount(), OFFER_TYPE::x2, timeClick);
     Hub().GameState().userProperties.IncreaseReceiveAdsCampaignTimes(1);
 }
 

@@ -7,14 +7,36 @@
 
 namespace game {
 
-void InputPopupMenu::Set(std::string_view currentName, std::function<void(const std::string&)> accept) {
+namespace {
+
+bool IsBlank(std::string_view name) {
+    return name.find_first_not_of(' ') == std::string_view::npos;
+}
+
+}  // namespace
+
+void InputPopupMenu::Set(std::string_view currentName, std::function<void(const std::string&)> accept,
+                         bool cancellable) {
     if (!currentName.empty()) m_nickName->SetText(currentName);
     onAccept = std::move(accept);
+    engine::SetActive(m_cancel, cancellable);
+    engine::SetActive(m_emptyNameHint, false);
 }
 
 void InputPopupMenu::PlayClicked() {
     const std::string name = m_nickName->GetText();
-    if (!name.empty()) RunThenMoveOff([&] { engine::Invoke(onAccept, name); });
+    if (IsBlank(name)) {
+        engine::SetActive(m_emptyNameHint, false);  // shown afresh, so that it shakes again
+        engine::SetActive(m_emptyNameHint, true);
+        return;
+    }
+    RunThenMoveOff([&] { engine::Invoke(onAccept, name); });
+}
+
+void InputPopupMenu::Created() {
+    if (m_nickName)
+        m_nickName->onValueChanged.Add(*this,
+                                       [this](const std::string&) { engine::SetActive(m_emptyNameHint, false); });
 }
 
 void InputPopupMenu::FirstFrame() {

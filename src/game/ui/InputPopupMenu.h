@@ -12,15 +12,18 @@ class InputField;
 
 namespace game {
 
-// Asks for the player's name.
+// Asks for the player's name. The first time there is none to keep, so only a rename can be cancelled.
 class InputPopupMenu : public PopupMenu {
 public:
-    void Set(std::string_view currentName, std::function<void(const std::string&)> accept);
-    void PlayClicked();  // an empty field leaves the popup open
+    void Set(std::string_view currentName, std::function<void(const std::string&)> accept, bool cancellable = false);
+    void PlayClicked();  // a blank field leaves the popup open and says why
 
     engine::Handle<engine::InputField> m_nickName;
+    engine::Handle<engine::Object> m_cancel;         // a back button, shown only for a rename
+    engine::Handle<engine::Object> m_emptyNameHint;  // shown after a blank name was offered, until the next key
 
 private:
+    void Created() override;
     void FirstFrame() override;
     void AfterFrame() override;
 

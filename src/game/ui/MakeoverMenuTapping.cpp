@@ -87,7 +87,7 @@ void MakeoverMenu::RestartTapWindow() {
 
 void MakeoverMenu::AutoTapOfferClicked() {
     const GameAdsManager& ads = Hub().GameAdsManager();
-    if (MenuParts::IsLeaving(_autoTapOfferTrans)) return;
+    if (MenuParts::IsLeaving(_autoTapOfferTrans)) return;  // it leaves only once taken
     if (!ads.IsRewardedReady()) {
         MenuParts::FlashNoVideoMark(_autoTapOfferTrans);
         return;

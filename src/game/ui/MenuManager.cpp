@@ -131,6 +131,7 @@ void MenuManager::UpdateAdsStatus() {
 void MenuManager::AddGem(int value) {
     Hub().GameState().GetProcession().AddGem(value);
     headMenu->RefreshGemValue();
+    UpdateUIGem();  // the gem popups may be open, and their buttons follow the balance
 }
 
 void MenuManager::DisplayGroup(VISIBLE_GROUP_TYPE type, bool value, bool updateRoomView, bool stacking) {

@@ -89,7 +89,7 @@ public:
     engine::Object* RewardRandom() const;
 
     // Popups
-    void DisplayInputPopup();
+    void DisplayInputPopup(bool cancellable = false);  // a rename can be cancelled, the first name cannot
     void DisplayItemUnlock(const std::vector<std::shared_ptr<Dataset>>& items, engine::Action confirmCB);
     void DisplayFinishTaskPopup(engine::Action ok);
     void DisplayNoConnection();

@@ -44,11 +44,12 @@ bool IsShown(const Menu* popup) {
 
 }  // namespace
 
-void MenuManager::DisplayInputPopup() {
-    inputPopup->Set(Hub().GameState().MyName, [](const std::string& name) {
+void MenuManager::DisplayInputPopup(bool cancellable) {
+    const auto accept = [](const std::string& name) {
         Hub().GameAnalyticsManager().UISettingName(Hub().GameState().MyName, name);
         Hub().GameState().MyName = name;
-    });
+    };
+    inputPopup->Set(Hub().GameState().MyName, accept, cancellable);
     inputPopup->MoveOnscreen();
 }
 

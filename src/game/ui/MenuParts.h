@@ -17,7 +17,7 @@ void PlayClip(engine::Object* object);
 
 // A boost's time left: as a fill when `gauge` is an image, else as a text.
 void ShowRemaining(engine::Object* gauge, float share, float seconds);
-bool IsLeaving(const engine::Object* offer);    // it is fading out, and must not be taken again
+bool IsLeaving(const engine::Object* offer);    // it is fading out
 void UpdateOfflineMark(engine::Object* offer);  // its child "Offline" shows while no video is ready
 void FlashNoVideoMark(engine::Object* offer);   // its child "NoAds" shows for a moment
 

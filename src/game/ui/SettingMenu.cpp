@@ -55,7 +55,7 @@ void SettingMenu::VibrationClicked() {
 }
 
 void SettingMenu::EditNameClicked() {
-    Hub().MenuManager().DisplayInputPopup();
+    Hub().MenuManager().DisplayInputPopup(true);
 }
 
 void SettingMenu::ResetProfile() {

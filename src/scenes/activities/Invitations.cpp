@@ -77,8 +77,8 @@ void BuildInvitations(const GameSceneParts& parts) {
          "Press Conference",
          "🎤",
          "Max",
-         "The whole town is talking about this makeover! The press has a few questions. Charm the crowd, and the "
-         "tips will pour in.",
+         "Word is out about your new show! The press has a few questions. Charm the crowd, and the tips will pour "
+         "in.",
          Theme::Pink,
          {0, 0}},
         {"Photoshoot",

@@ -17,6 +17,8 @@ constexpr float HeaderHeight = 110;
 constexpr float RowSpacing = 18;
 constexpr float TextLeft = 180;   // of a row: beside its picture
 constexpr float TextRight = 270;  // and short of its button
+// An epic's button while the gems fall short: grey, and still dark enough for its white price.
+constexpr engine::Color ShortOfGems = engine::Rgb(0x9e94a8);
 
 // A popup with a line of explanation and the gem balance above its rows.
 struct GemPopup {
@@ -128,6 +130,7 @@ engine::Object& EpicRow(engine::Scene& scene) {
 
     Tag(row, "Max", "MAX", Theme::Gold, 40).MidRight(53, 160, 70).Shift(0, -32);  // under the button until that goes
     const Widget buy = GemButton(row, "Buy").Shift(0, -36);
+    buy.Get<engine::Button>().disabledColor = ShortOfGems;
     item.m_EpicUpgrade = buy;
     item.m_UpgradeButton = buy;
     item.m_EpicCost = buy.Child("Text");

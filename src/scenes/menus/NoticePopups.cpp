@@ -38,11 +38,16 @@ engine::ControllerRef KeyboardController() {
     return std::make_shared<engine::AnimatorController>(std::move(controller));
 }
 
+// The first time the player must give a name; a rename from the settings has a close button, which the back key
+// presses too.
 void AddNamePopup(const GameSceneParts& parts) {
     using game::InputPopupMenu;
-    const auto popup = Popup(parts.popups, "NamePopup", {.title = "Your name", .size = {900, 760}});
+    const auto popup =
+        Popup(parts.popups, "NamePopup", {.title = "Your name", .size = {900, 820}, .closeButton = true});
     auto& menu = AddMenu<InputPopupMenu>(popup);
     popup.root.Add<engine::Animator>(KeyboardController());
+    popup.Close().OnClick(menu, &InputPopupMenu::OnBack);
+    menu.m_cancel = popup.Close();
     Picture(Panel(popup.body, "Plate", Theme::Blush, 48).TopLeft(0, 14, 240, 240), "Coco", "Sprites/Avatars/Coco");
     Label(popup.body, "Info", "Every great stylist needs a name. What shall we call you?", 42)
         .TopRight(0, 14, 526, 240)
@@ -52,6 +57,11 @@ void AddNamePopup(const GameSceneParts& parts) {
     field.focusOnActivation = true;
     field.onSubmit.Add(menu, &InputPopupMenu::PlayClicked);
     menu.m_nickName = field;
+    menu.m_emptyNameHint = Label(popup.body, "EmptyName", "Type a name first, even a made-up one!", 36, Theme::Red)
+                               .Top(444, 50)
+                               .OneLine()
+                               .Playing(Clips::Shake())
+                               .Hidden();
     AddAnswer(popup, "That's me!").OnClick(menu, &InputPopupMenu::PlayClicked);
     parts.menus.inputPopup = menu;
 }

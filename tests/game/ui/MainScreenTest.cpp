@@ -7,6 +7,7 @@
 #include "game/services/CheatPopupMenu.h"
 #include "game/ui/HeadMenu.h"
 #include "game/ui/MakeoverMenu.h"
+#include "game/ui/MenuParts.h"
 
 namespace game {
 namespace {
@@ -64,6 +65,25 @@ TEST_F(MainScreenTest, InstantMoneyIsPaidOnceAndDoesNotOutstayACutScene) {
     Step(11);
     Menus().DisplayGroup(VISIBLE_GROUP_TYPE::cut_scene, false, false, false);
     EXPECT_FALSE(Menus().RewardRandom()->ActiveInScene());
+}
+
+// The finger comes down while the offer is up and lifts as its window closes and the button fades out.
+TEST_F(MainScreenTest, AnOfferTappedAsItsWindowClosesStillPaysOnce) {
+    Start();
+    const HeadMenu& head = *Menus().headMenu;
+    for (const auto& [offer, button] :
+         {std::pair{"RandomOffer", head._randomOffer}, {"X2Offer/Offer", head._x2Offer}}) {
+        ASSERT_TRUE(WaitFor(offer, 300)) << offer;
+        const engine::Vec2 at = Control(offer)->at;
+        driver->Down(at);
+        for (int frames = 0; frames < 15 * 60 && !MenuParts::IsLeaving(button); ++frames) driver->Frame();
+        ASSERT_TRUE(MenuParts::IsLeaving(button)) << offer;
+        driver->Up(at);
+        if (Control(offer)) driver->Tap(Control(offer)->at);  // a second tap in the fade takes nothing more
+        Step(1);
+    }
+    EXPECT_EQ(Events("offer_rw_random_claim").size(), 1U);
+    EXPECT_EQ(Events("offer_rw_x2_claim").size(), 1U);
 }
 
 // Both fingers lift in the same frame, before the offer has begun to leave.

@@ -1,10 +1,12 @@
 #include "MenuFixture.h"
+#include "engine/ui/InputField.h"
 #include "game/activities/minigames/GameMiniManager.h"
 #include "game/content/MissionDatabase.h"
 #include "game/room/RoomManager.h"
 #include "game/ui/ConfirmPopupMenu.h"
 #include "game/ui/FooterMenu.h"
 #include "game/ui/HeadMenu.h"
+#include "game/ui/InputPopupMenu.h"
 
 namespace game {
 namespace {
@@ -140,6 +142,36 @@ TEST_F(MenuManagerTest, OfflineGreetingFollowsARename) {
     Menus().DisplayOfflineEarningPopup(600, 10, 20);
     Step(1);
     EXPECT_TRUE(Sees("ANABEL!"));
+}
+
+TEST_F(MenuManagerTest, ARenameCanBeCancelledAndABlankNameSaysWhyItIsRefused) {
+    Start();
+    Tap("SettingButton");
+    for (const bool byKey : {true, false}) {
+        Tap("Name/Edit");
+        driver->Type("bel");
+        if (byKey)
+            driver->Back();
+        else
+            Tap("NamePopup/Card/Close");
+        Step(1);
+        EXPECT_EQ(State().MyName, "Ana") << byKey;
+        EXPECT_FALSE(Control("Answer")) << byKey;
+        EXPECT_TRUE(Control("Settings/Back")) << "the settings stay";
+    }
+
+    Tap("Name/Edit");
+    Menus().inputPopup->m_nickName->SetText(" ");
+    EXPECT_FALSE(Sees("Type a name first"));
+    Tap("Answer");
+    EXPECT_TRUE(Sees("Type a name first"));
+    EXPECT_TRUE(Control("Answer")) << "the popup stays";
+    Tap("NamePopup/Card/Inside/Field", 0.1);
+    driver->Type("Bo");
+    Step(0.1);
+    EXPECT_FALSE(Sees("Type a name first")) << "a key takes the hint away";
+    Tap("Answer");
+    EXPECT_EQ(State().MyName, " Bo");
 }
 
 TEST_F(MenuManagerTest, MissionToastsOnReachingItsTargetButNotPastItsLastLevel) {

@@ -54,6 +54,18 @@ void EpicItem::UpdateLevelEpic() {
     }
     UpdateUI(Decimal(_set->GetCostDatabase(level + 1)), Decimal(_set->GetIncomeDatabase(level + 1) - bonus) + " %",
              income, strProgress, static_cast<float>(level) / static_cast<float>(top));
+    ShowAffordable();
+}
+
+int EpicItem::NextPrice() const {
+    return engine::TruncateToInt(_set->GetCostDatabase(Hub().GameState().GetEpicLevel(_itemKey) + 1));
+}
+
+// Only the look changes: a click with too few gems still sends its event and refreshes the gem count.
+void EpicItem::ShowAffordable() {
+    if (!_set || !m_UpgradeButton->face || !m_UpgradeButton->Interactable()) return;
+    const bool affordable = Hub().GameState().Procession.Gem >= NextPrice();
+    m_UpgradeButton->face->SetOverrideColor(affordable ? std::nullopt : std::optional(m_UpgradeButton->disabledColor));
 }
 
 void EpicItem::UpdateUI(const std::string& targetCost, const std::string& targetIncome, const std::string& income,
@@ -77,7 +89,7 @@ void EpicItem::OnClickEpicUpgrade() {
     GameState& state = Hub().GameState();
     const int level = state.GetEpicLevel(_itemKey);
     if (level >= TopLevel()) return;
-    const int price = engine::TruncateToInt(_set->GetCostDatabase(level + 1));
+    const int price = NextPrice();
     if (state.Procession.Gem < price) return;
 
     Hub().MenuManager().AddGem(-price);

@@ -26,6 +26,7 @@ public:
     void UpdateUI(const std::string& targetCost, const std::string& targetIncome, const std::string& income,
                   const std::string& strProgress, float progress);
     void MaxUpgrade();
+    void ShowAffordable();  // greys the button while the gems fall short of the price; it still takes the click
 
     // Set in the scene
     engine::Handle<engine::Image> m_EpicIcon;
@@ -43,6 +44,7 @@ private:
         if (_set) UpdateLevelEpic();  // a reset may have taken the levels away
     }
     int TopLevel() const;
+    int NextPrice() const;  // in whole gems
 
     std::string _itemKey;
     std::shared_ptr<const EpicDataSet> _set;  // none until the row is bound

@@ -34,6 +34,8 @@ void EpicPopupMenu::RefreshUI() {
 
 void EpicPopupMenu::UpdateUIGem() {
     _gemValue->SetText(engine::Currency::KiloFormat(Hub().GameState().Procession.Gem));
+    for (const engine::Object* row : _content->Children())
+        if (auto* item = row->Get<EpicItem>()) item->ShowAffordable();
 }
 
 }  // namespace game
