@@ -22,7 +22,7 @@ struct Invitation {
 };
 
 void AddNotice(Widget root, const Invitation& invitation) {
-    const Widget notice = Card(root, "New").TopCentre(250, 680, 150).Blocking(false).Hidden();
+    const Widget notice = Card(root, "New").TopLeft(400, 250, 520, 150).Blocking(false).Hidden();
     const engine::Vec2 above{0, 160};
     auto& menu =
         AddMenu<game::InfoPopupMenu>(notice, Clips::WithSound(Clips::SlideIn(above), "mail"), Clips::SlideOut(above));
@@ -30,9 +30,9 @@ void AddNotice(Widget root, const Invitation& invitation) {
     menu.m_AutoHide = true;
     menu.timePopupDelay = 1.6f;
     notice.Get<engine::CanvasGroup>().blocksPointer = false;
-    Picture(notice, "Icon", "💌").TopLeft(24, 18, 104, 104).Playing(Clips::Wiggle());
-    Label(notice, "Title", "New invitation!", 44, invitation.color).Top(16, 60).Sides(150, 20).AlignLeft();
-    Label(notice, "Text", invitation.title, 34).Top(74, 48).Sides(150, 20).AlignLeft();
+    Picture(notice, "Icon", "💌").TopLeft(16, 23, 94, 94).Playing(Clips::Wiggle());
+    Label(notice, "Title", "New invitation!", 44, invitation.color).Top(16, 60).Sides(122, 16).AlignLeft().OneLine();
+    Label(notice, "Text", invitation.title, 34).Top(74, 48).Sides(122, 16).AlignLeft().OneLine();
 }
 
 void AddLetter(Widget root, const Invitation& invitation) {

@@ -48,7 +48,7 @@ void BuildCheatMenu(const GameSceneParts& parts) {
 }
 
 void BuildFrameRateOverlay(const GameSceneParts& parts) {
-    const Widget label = Label(parts.effects, "Fps", "", 28, Theme::White).Top(0, 34, 40).OneLine().Outline(4).Hidden();
+    const Widget label = Label(parts.overlay, "Fps", "", 28, Theme::White).Top(0, 34, 40).OneLine().Outline(4).Hidden();
     label.Add<game::FPSHandler>().m_fps = label;
     parts.menus.m_fps = label;
 }

@@ -21,7 +21,7 @@ class MenuManager;
 //                                    top    720..840    trivia button
 //   right column      x  934..1050   top    256..644    missions, epics, story
 //                                    top    664..780    mail button
-//   toasts            x  200..900    top    250..400
+//   toasts            x  400..920    top    250..400    beside the LIVE badges, not on them
 //   comments          x   24..620    bottom 750..1060   also the donation card and the reply prompt
 //   above the tray, moving with it (bottom 626..806 in the interface view):
 //                     x   30..180 speed toggle, 420..660 slider handle, 690..840 auto-tap, 870..1050 money button
@@ -48,13 +48,16 @@ struct GameSceneParts {
     engine::Object& tray;        // inside the main screen; the room-view slider sets its height. Holds the tabs.
     engine::Object& headBar;
     engine::Object& footer;
+    // MenuManager::m_pooling: flying coins and gems, and the toasts of what was claimed. They lie over the head bar
+    // that they fly to, but under whatever opens after them, so that they never cover a popup's text or buttons.
+    engine::Object& effects;
     engine::Object& screens;  // settings, story chooser
     // A minigame's canvas is drawn here.
     engine::Object& popups;
     engine::Object& dialogue;
     engine::Object& storyScreens;
     engine::Object& clickZone;
-    engine::Object& effects;      // MenuManager::m_pooling
+    engine::Object& overlay;      // the frame rate, over everything but a screen that hides the game
     engine::Object& lockScreen;   // inactive
     engine::Object& loadingRoom;  // "LoadingRoom", inactive
     engine::Object& houseAd;

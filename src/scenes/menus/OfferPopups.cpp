@@ -69,7 +69,7 @@ engine::ClipRef ToastClip() {
 
 void AddToast(const GameSceneParts& parts, const Offer& offer) {
     const Widget toast =
-        Card(parts.popups, std::string(offer.name) + "Toast").BottomCentre(700, 640, 190).Radius(60).Hidden();
+        Card(parts.effects, std::string(offer.name) + "Toast").BottomCentre(700, 640, 190).Radius(60).Hidden();
     auto& menu = AddMenu<game::RewardedPopupMenu>(toast, Clips::FadeIn(), ToastClip());
     menu.checkShowScreen = false;
     toast.Get<engine::CanvasGroup>().blocksPointer = false;
