@@ -85,6 +85,21 @@ TEST_F(MainScreenTest, TwoFingersOnAnOfferTakeItOnce) {
     EXPECT_EQ(State().userProperties.GetMissionProcessTimes("M6"), 1);
 }
 
+// Their time is written in whole seconds, which in the last one would leave the pill empty.
+TEST_F(MainScreenTest, BoostTimersShowTheirLastSecond) {
+    Start();
+    Ads().SetX2(1.5f);
+    Ads().SetAutoTap(1.5f);
+    Step(0.8);
+    ASSERT_LT(Ads().X2Remaining(), 1);
+    const auto texts = driver->Look().texts;
+    for (const std::string timer : {"X2Timer/Time", "AutoTapTimer/Time"}) {
+        const auto shown = std::ranges::find_if(texts, [&](const auto& text) { return text.path.ends_with(timer); });
+        ASSERT_NE(shown, texts.end()) << timer;
+        EXPECT_EQ(shown->text, "01") << timer;
+    }
+}
+
 TEST_F(MainScreenTest, GemBadgeFollowsTheCheapestEpic) {
     Start();
     double cheapest = 1e9;
