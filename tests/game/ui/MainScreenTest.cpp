@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 #include "engine/device/System.h"
 #include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rect.h"
 #include "game/content/EpicDatabase.h"
 #include "game/room/RoomManager.h"
@@ -97,6 +98,25 @@ TEST_F(MainScreenTest, BoostTimersShowTheirLastSecond) {
         const auto shown = std::ranges::find_if(texts, [&](const auto& text) { return text.path.ends_with(timer); });
         ASSERT_NE(shown, texts.end()) << timer;
         EXPECT_EQ(shown->text, "01") << timer;
+    }
+}
+
+// Over the raised tray a short screen has no room for the chat below her face, and a tall one has.
+TEST_F(MainScreenTest, TheChatStaysClearOfTheTrayAndItsButtonsOrMakesWay) {
+    for (const float height : {960.0f, 1260.0f}) {
+        options.size = {540, height};
+        Start();
+        for (const RoomViewType view : {RoomViewType::UI, RoomViewType::Mini, RoomViewType::Full}) {
+            Menus().makeoverMenu->UpdateRoomView(view, true, 0.2f);
+            Step(1);
+            engine::Object& chat = *engine::Find("Stream/ChatBox");
+            const auto* look = chat.Get<engine::CanvasGroup>();
+            const bool shown = !look || look->alpha > 0;
+            EXPECT_EQ(shown, height > 960 || view != RoomViewType::Mini) << height << " high, view " << int(view);
+            if (!shown) continue;
+            const float toggleTop = engine::RectOf(*engine::Find("SpeedToggle")).WorldBox().max.y;  // y runs up
+            EXPECT_GE(engine::RectOf(chat).WorldBox().min.y, toggleTop) << height << " high, view " << int(view);
+        }
     }
 }
 
