@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <utility>
@@ -47,6 +48,26 @@ struct Typeface {
     Font drawing;
     int drawingSize = MeasuringSize;
 };
+
+// The face spaces its figure 4 with twice the side bearings of the others, which opens a gap on both sides of it in
+// every number, and it has no pairs among figures to close it. So no figure keeps more of a side than the figures'
+// mean: that side is cut from its advance, and its drawing moves left by what the left side gave up.
+std::array<FigureTrim, 10> EvenFigureSides(TTF_Font* font) {
+    std::array<FigureTrim, 10> sides{};
+    float total = 0;
+    for (size_t i = 0; i < sides.size(); ++i) {
+        int minX = 0;
+        int maxX = 0;
+        int advance = 0;
+        TTF_GlyphMetrics32(font, U'0' + static_cast<char32_t>(i), &minX, &maxX, nullptr, nullptr, &advance);
+        sides[i] = {static_cast<float>(minX), static_cast<float>(advance - maxX)};
+        total += sides[i].left + sides[i].right;
+    }
+    const float mean = total / (2 * sides.size());
+    for (FigureTrim& side : sides)
+        side = {std::max(side.left - mean, 0.0f) / MeasuringSize, std::max(side.right - mean, 0.0f) / MeasuringSize};
+    return sides;
+}
 
 engine::GlyphBitmap Render(TTF_Font* font, std::u32string_view glyph) {
     const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
@@ -96,7 +117,8 @@ struct SdlFonts::Faces {
     Font emoji;
 };
 
-SdlFonts::SdlFonts(const std::string& folder) : _faces(std::make_unique<Faces>(folder)) {}
+SdlFonts::SdlFonts(const std::string& folder)
+    : _faces(std::make_unique<Faces>(folder)), _figureTrims(EvenFigureSides(_faces->text.measuring.get())) {}
 
 SdlFonts::~SdlFonts() = default;
 
@@ -104,7 +126,8 @@ float SdlFonts::Advance(std::u32string_view glyph) {
     if (const auto known = _advances.find(glyph); known != _advances.end()) return known->second;
     int advance = 0;
     TTF_GlyphMetrics32(_faces->For(glyph[0]).measuring.get(), glyph[0], nullptr, nullptr, nullptr, nullptr, &advance);
-    const float ems = _faces->IsEmoji(glyph) ? EmojiAdvance : static_cast<float>(advance) / MeasuringSize;
+    float ems = _faces->IsEmoji(glyph) ? EmojiAdvance : static_cast<float>(advance) / MeasuringSize;
+    if (const FigureTrim* trim = FigureTrimOf(glyph)) ems -= trim->left + trim->right;
     return _advances.emplace(glyph, ems).first->second;
 }
 
@@ -114,16 +137,19 @@ float SdlFonts::Kerning(char32_t left, char32_t right) {
     return entry->second;
 }
 
-// The font's pairs show only in shaped text. Bars on both sides keep overhanging strokes out of the measure.
+// The font's pairs show only in shaped text. Bars on both sides keep overhanging strokes out of the measure. Each of
+// the four widths is rounded to a pixel, so a pixel either way is that rounding rather than a pair: taken for one, it
+// set most neighbours a little closer than the rest.
 float SdlFonts::MeasureKerning(char32_t left, char32_t right) {
     if (left <= U' ' || right <= U' ' || !_faces->text.Has(left) || !_faces->text.Has(right)) return 0;
     const auto width = [this](std::u32string_view letters) {
         int pixels = 0;
         TTF_SizeUTF8(_faces->text.measuring.get(), ("|" + engine::EncodeUtf8(letters) + "|").c_str(), &pixels, nullptr);
-        return static_cast<float>(pixels) / MeasuringSize;
+        return pixels;
     };
     const std::u32string pair{left, right};
-    return width(pair) - width(pair.substr(0, 1)) - width(pair.substr(1)) + width(U"");
+    const int pixels = width(pair) - width(pair.substr(0, 1)) - width(pair.substr(1)) + width(U"");
+    return std::abs(pixels) <= 1 ? 0 : static_cast<float>(pixels) / MeasuringSize;
 }
 
 engine::GlyphBitmap SdlFonts::Rasterise(std::u32string_view glyph, float pixelsPerEm) {
@@ -142,8 +168,16 @@ engine::GlyphBitmap SdlFonts::Rasterise(std::u32string_view glyph, float pixelsP
     TTF_GlyphMetrics32(font, glyph[0], &minX, nullptr, nullptr, &maxY, nullptr);
     engine::GlyphBitmap bitmap = Render(font, glyph);
     bitmap.left = std::min(minX, 0);
+    if (const FigureTrim* trim = FigureTrimOf(glyph))
+        bitmap.left -= static_cast<int>(std::lround(trim->left * static_cast<float>(size)));
     bitmap.top = std::max(maxY, TTF_FontAscent(font));
     return Trimmed(bitmap);
+}
+
+const FigureTrim* SdlFonts::FigureTrimOf(std::u32string_view glyph) const {
+    if (glyph.size() != 1 || glyph[0] < U'0' || glyph[0] > U'9' || &_faces->For(glyph[0]) != &_faces->text)
+        return nullptr;
+    return &_figureTrims[glyph[0] - U'0'];
 }
 
 engine::GlyphBitmap SdlFonts::RasteriseIcon(std::u32string_view emoji, int pixels) {

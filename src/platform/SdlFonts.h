@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -10,6 +11,11 @@
 #include "engine/device/Fonts.h"
 
 namespace platform {
+
+struct FigureTrim {
+    float left = 0;  // ems taken from each side of a figure
+    float right = 0;
+};
 
 // Quicksand, with DejaVu Sans for the letters that it lacks and Noto for emoji. It needs no window.
 class SdlFonts : public engine::Fonts {
@@ -25,8 +31,10 @@ public:
 private:
     struct Faces;
     float MeasureKerning(char32_t left, char32_t right);
+    const FigureTrim* FigureTrimOf(std::u32string_view glyph) const;  // none for anything but a figure of the face
 
     std::unique_ptr<Faces> _faces;
+    std::array<FigureTrim, 10> _figureTrims;
     std::map<std::u32string, float, std::less<>> _advances;
     std::unordered_map<std::uint64_t, float> _kerning;
 };

@@ -114,7 +114,7 @@ void EconomyItem::OnPointerDown(const engine::PointerEvent& /*event*/) {
     _upgradeDeltaTime = m_UpgradeCycle;
     _holdDeltaTime = m_HoldDelay;
     if (IsUnlocked() && _upgradeTask && !m_Task->Interactable())
-        Hub().MenuManager().makeoverMenu->SetNotEnoughMoney(RectOf(Owner()).WorldPosition());
+        Hub().MenuManager().makeoverMenu->SetNotEnoughMoney(RectOf(Owner()));
 }
 
 void EconomyItem::OnPointerClick(const engine::PointerEvent& /*event*/) {

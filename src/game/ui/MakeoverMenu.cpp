@@ -82,13 +82,22 @@ void MakeoverMenu::UpgradeSpeedUI(std::string_view text) {
     MenuParts::ShowText(_upgradeSpeed, text);
 }
 
-void MakeoverMenu::SetNotEnoughMoney(engine::Vec2 position) {
+void MakeoverMenu::SetNotEnoughMoney(const engine::Rect& card) {
     if (!animatorNoMoney || animatorNoMoney->ActiveSelf()) return;
-    engine::RectOf(*animatorNoMoney).SetWorldPosition(position);
+    _noMoneyCard = card;
+    KeepNoMoneyHintOverCard();
     animatorNoMoney->SetActive(true);
     // The manager owns the call: this screen may be off by then, which would leave the hint on for good.
     engine::Timer::DelayedCall(
         NoMoneyHintSeconds, [hint = animatorNoMoney] { engine::SetActive(hint, false); }, &Hub().MenuManager());
+}
+
+// The press that shows the hint may go on to drag the list, and the cards glide when the tray moves or a neighbour
+// goes; a hint left where it was pressed points at another card. With its card gone it has nothing to say.
+void MakeoverMenu::KeepNoMoneyHintOverCard() {
+    if (!engine::IsActive(animatorNoMoney)) return;
+    if (!_noMoneyCard || !_noMoneyCard->Owner().ActiveInScene()) return animatorNoMoney->SetActive(false);
+    engine::RectOf(*animatorNoMoney).SetWorldPosition(_noMoneyCard->WorldPosition());
 }
 
 void MakeoverMenu::OnClickMailbutton() {

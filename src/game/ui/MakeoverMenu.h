@@ -32,7 +32,7 @@ public:
     void UpgradeSpeedClicked(engine::Object& go);  // `go` plays its clip
     void UpgradeSpeedUI();
     void UpgradeSpeedUI(std::string_view text);
-    void SetNotEnoughMoney(engine::Vec2 position);  // screen pixels
+    void SetNotEnoughMoney(const engine::Rect& card);  // the hint stays over the card while it shows
     void OnClickMailbutton();
     void ShowMailButton(bool isShow);  // may start a minigame's tutorial
     void ShowInterview();
@@ -73,7 +73,9 @@ public:
 private:
     void FirstFrame() override;
     void FrameStep() override;
+    void AfterFrame() override { KeepNoMoneyHintOverCard(); }
 
+    void KeepNoMoneyHintOverCard();
     void StartMinigameTutorial();
     void Tap(engine::Rect* from);
     void StepAutoTap();
@@ -89,6 +91,7 @@ private:
     double _endHoldInputTime = 0;
     std::vector<engine::Handle<EconomyDatabase>> _economyDatabases;
     engine::Handle<engine::Object> _nextStory;
+    engine::Handle<const engine::Rect> _noMoneyCard;
     float _autoTapDelta = 0;  // time left in the window in which manual taps are counted
     int _autoTapCount = 0;
     double _startTime = 0;  // of the last automatic tap; 0 before the first

@@ -1,5 +1,6 @@
 #include "game/ui/MenuParts.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/animation/ClipPlayer.h"
@@ -34,12 +35,13 @@ void PlayClip(engine::Object* object) {
     if (auto* player = object ? object->Get<engine::ClipPlayer>() : nullptr) player->Play();
 }
 
+// The time is written in whole seconds, and under one it would be an empty text; a boost that runs shows 01 to its end.
 void ShowRemaining(engine::Object* gauge, float share, float seconds) {
     if (!gauge) return;
     if (auto* image = gauge->Get<engine::Image>())
         image->SetFillAmount(share);
     else
-        ShowText(gauge->Get<engine::Text>(), engine::TimeUtils::ToSimpleString(seconds));
+        ShowText(gauge->Get<engine::Text>(), engine::TimeUtils::ToSimpleString(std::max(seconds, 1.0f)));
 }
 
 bool IsLeaving(const engine::Object* offer) {

@@ -15,7 +15,7 @@ void ShowSprite(engine::Image* image, std::string_view path);  // a missing spri
 void ShowAvatar(engine::Image* image, std::string_view name);
 void PlayClip(engine::Object* object);
 
-// A boost's time left: as a fill when `gauge` is an image, else as a text.
+// A running boost's time left: as a fill when `gauge` is an image, else as a text of at least a second.
 void ShowRemaining(engine::Object* gauge, float share, float seconds);
 bool IsLeaving(const engine::Object* offer);    // it is fading out
 void UpdateOfflineMark(engine::Object* offer);  // its child "Offline" shows while no video is ready

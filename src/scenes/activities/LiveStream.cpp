@@ -21,9 +21,9 @@ using Align = engine::Layout::Align;
 
 constexpr float ChatWidth = 570;
 constexpr float ChatHeight = 360;
-constexpr float ChinShare = 0.527f;  // how far up the screen the chat may reach
-constexpr float ChatBottom = 750;
-constexpr float ChatBottomWithoutTray = 314;
+constexpr float ChinShare = 0.527f;           // how far up the screen the chat may reach
+constexpr float ChatBottomWithoutTray = 314;  // over the row of buttons above the tray
+constexpr float LeastChatRoom = 130;          // a comment of one line
 constexpr float OfferHeight = 124;
 constexpr int ReactionSlots = 3;
 constexpr engine::Color BubbleColor{engine::Vec3(Theme::Ink), 0.78f};
@@ -44,17 +44,23 @@ private:
     }
 };
 
-// Keeps the chat between the card tray and the customer's face, in every view and on every screen.
+// Keeps the chat between the row of buttons over the card tray and the customer's face, in every view and on every
+// screen. Where the raised tray leaves no room for a comment there, the chat fades away rather than lie under it.
 class StayAboveTray : public engine::Component {
 public:
     engine::Handle<engine::Rect> box;
     engine::Handle<engine::Rect> tray;
+    engine::Handle<engine::CanvasGroup> look;
 
 private:
     void FrameStep() override {
-        const float bottom = glm::min(ChatBottom, ChatBottomWithoutTray + tray->Size().y);
+        const float bottom = ChatBottomWithoutTray + tray->Size().y;
+        const float room = engine::Canvas::Size().y * ChinShare - bottom;
         box->anchoredPosition.y = bottom;
-        box->sizeDelta.y = glm::min(ChatHeight, engine::Canvas::Size().y * ChinShare - bottom);
+        box->sizeDelta.y = glm::clamp(room, 0.0f, ChatHeight);
+        const bool fits = room >= LeastChatRoom;
+        look->alpha = glm::clamp(look->alpha + (fits ? 8.0f : -8.0f) * engine::Time().delta, 0.0f, 1.0f);
+        look->interactable = look->blocksPointer = look->alpha > 0.5f;
     }
 };
 
@@ -149,10 +155,12 @@ void AddReplyPrompt(Widget offers, game::GameLiveManager& live) {
 }
 
 void AddChatBox(Widget area, Widget tray, game::GameLiveManager& live) {
-    const Widget box = Group(area, "ChatBox").BottomLeft(24, ChatBottom, ChatWidth, ChatHeight).Column(10, Align::End);
+    const Widget box =
+        Group(area, "ChatBox").BottomLeft(24, ChatBottomWithoutTray, ChatWidth, ChatHeight).Column(10, Align::End);
     auto& sinking = box.Add<StayAboveTray>();
     sinking.box = box.Pivot(0, 0);
     sinking.tray = tray;
+    sinking.look = box.Add<engine::CanvasGroup>();
     live.goChatBox = box;
     live.m_content = Group(box, "Comments").Height(0).Flexible().Column(8, Align::End);
     const Widget offers = Group(box, "Offers").Height(0).Column(12).FitContent();

@@ -18,6 +18,28 @@ constexpr float TwoRowsFrom = 660;
 constexpr int ColumnsInView = 3;
 constexpr float GlideRate = 14;
 
+struct Grid {
+    int columns = 1;
+    Vec2 size{0};  // of a card
+};
+
+// With more than three columns the fourth peeps in, to show that the list goes on.
+float CardWidth(int columns) {
+    return columns > ColumnsInView ? TaskCardSize.x - 16 : TaskCardSize.x + 12;
+}
+
+// The raised tray holds two rows of cards when there are more than three. So that no large part of it stands empty,
+// the cards of a single row grow to its height, and two columns to its width.
+Grid GridFor(int count, Vec2 view) {
+    if (view.y < TwoRowsFrom || count <= ColumnsInView) {
+        const int columns = std::max(count, 1);
+        return {columns, {CardWidth(columns), std::max(TaskCardSize.y, view.y - Padding - Spacing)}};
+    }
+    const int columns = std::max(2, (count + 1) / 2);
+    const float width = columns < ColumnsInView ? (view.x - 2 * Padding - Spacing) / 2 : CardWidth(columns);
+    return {columns, {width, (view.y - Padding - 2 * Spacing) / 2}};
+}
+
 }  // namespace
 
 void CardRows::Apply() {
@@ -29,12 +51,8 @@ void CardRows::Apply() {
     _gliding = false;
 
     const auto count = static_cast<int>(std::ranges::count_if(Owner().Children(), &engine::Object::ActiveSelf));
-    const bool twoRows = view.y >= TwoRowsFrom && count > ColumnsInView;
-    const int columns = twoRows ? std::max(ColumnsInView, (count + 1) / 2) : std::max(count, 1);
-    // With more than three columns the fourth peeps in, to show that the list goes on.
-    const float width = columns > ColumnsInView ? TaskCardSize.x - 16 : TaskCardSize.x + 12;
-    const Vec2 size{width, twoRows ? (view.y - Padding - 2 * Spacing) / 2 : TaskCardSize.y};
-    const float length = static_cast<float>(columns) * (width + Spacing) - Spacing;
+    const auto [columns, size] = GridFor(count, view);
+    const float length = static_cast<float>(columns) * (size.x + Spacing) - Spacing;
     const float left = std::max(Padding, (view.x - length) / 2);
 
     int index = 0;

@@ -1,3 +1,4 @@
+#include "engine/ui/Rect.h"
 #include "game/content/EpicDatabase.h"
 #include "game/economy/EconomyFixture.h"
 
@@ -41,6 +42,31 @@ TEST_F(BuyingTest, ExactMoneyBuysAndLessOnlyShowsTheHint) {
     EXPECT_EQ(Level(1), 2);
     EXPECT_TRUE(Sees("Not enough"));
     EXPECT_EQ(Events("task_upgrade").size(), 1U);
+}
+
+// The press that shows the hint may go on to drag the list.
+TEST_F(BuyingTest, TheHintStaysOverItsCardWhileTheListMoves) {
+    std::vector<Task> tasks;
+    for (const char* map : {"Hair", "Hand_Base", "Face._Makeup", "Face._Lips", "Face._DustTexture"})
+        tasks.push_back({.map = map, .costs = {0, 1e6}});
+    StartWith(tasks);
+    const engine::Rect& card = engine::RectOf(Card(2)->Owner());
+    const engine::Rect& hint = engine::RectOf(*engine::Find("MainScreen/NoMoney"));
+    const engine::Vec2 pressed = card.WorldPosition();
+    engine::Vec2 at = Control("Content/2")->at;
+    driver->Down(at);
+    for (int step = 0; step < 6; ++step) {
+        at.x -= 30;
+        driver->Move(at);
+    }
+    ASSERT_TRUE(Sees("Not enough"));
+    ASSERT_LT(card.WorldPosition().x, pressed.x - 100) << "the list has moved";
+    EXPECT_NEAR(glm::distance(hint.WorldPosition(), card.WorldPosition()), 0, 1);
+    driver->Up(at);
+
+    Tab().Owner().Child("List")->SetActive(false);
+    Step(0.1);
+    EXPECT_FALSE(Sees("Not enough")) << "its card has gone";
 }
 
 TEST_F(BuyingTest, TenfoldSpeedBuysWhatIsAffordableAndStopsAtTheLastLevel) {

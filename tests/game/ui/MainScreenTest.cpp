@@ -1,6 +1,7 @@
 #include "MenuFixture.h"
 #include "engine/device/System.h"
 #include "engine/scene/World.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rect.h"
 #include "game/content/EpicDatabase.h"
 #include "game/room/RoomManager.h"
@@ -103,6 +104,40 @@ TEST_F(MainScreenTest, TwoFingersOnAnOfferTakeItOnce) {
     EXPECT_EQ(Events("offer_rw_random_claim").size(), 1U);
     EXPECT_EQ(Events("offer_rw_x2_claim").size(), 1U);
     EXPECT_EQ(State().userProperties.GetMissionProcessTimes("M6"), 1);
+}
+
+// Their time is written in whole seconds, which in the last one would leave the pill empty.
+TEST_F(MainScreenTest, BoostTimersShowTheirLastSecond) {
+    Start();
+    Ads().SetX2(1.5f);
+    Ads().SetAutoTap(1.5f);
+    Step(0.8);
+    ASSERT_LT(Ads().X2Remaining(), 1);
+    const auto texts = driver->Look().texts;
+    for (const std::string timer : {"X2Timer/Time", "AutoTapTimer/Time"}) {
+        const auto shown = std::ranges::find_if(texts, [&](const auto& text) { return text.path.ends_with(timer); });
+        ASSERT_NE(shown, texts.end()) << timer;
+        EXPECT_EQ(shown->text, "01") << timer;
+    }
+}
+
+// Over the raised tray a short screen has no room for the chat below her face, and a tall one has.
+TEST_F(MainScreenTest, TheChatStaysClearOfTheTrayAndItsButtonsOrMakesWay) {
+    for (const float height : {960.0f, 1260.0f}) {
+        options.size = {540, height};
+        Start();
+        for (const RoomViewType view : {RoomViewType::UI, RoomViewType::Mini, RoomViewType::Full}) {
+            Menus().makeoverMenu->UpdateRoomView(view, true, 0.2f);
+            Step(1);
+            engine::Object& chat = *engine::Find("Stream/ChatBox");
+            const auto* look = chat.Get<engine::CanvasGroup>();
+            const bool shown = !look || look->alpha > 0;
+            EXPECT_EQ(shown, height > 960 || view != RoomViewType::Mini) << height << " high, view " << int(view);
+            if (!shown) continue;
+            const float toggleTop = engine::RectOf(*engine::Find("SpeedToggle")).WorldBox().max.y;  // y runs up
+            EXPECT_GE(engine::RectOf(chat).WorldBox().min.y, toggleTop) << height << " high, view " << int(view);
+        }
+    }
 }
 
 TEST_F(MainScreenTest, GemBadgeFollowsTheCheapestEpic) {
