@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <stdexcept>
+
 #include "engine/scene/Timer.h"
 #include "support/TestWorld.h"
 
@@ -162,6 +164,27 @@ TEST_F(SceneTest, DelayedCallsRunInTheOrderAddedAndAreJudgedWhenDue) {
     hidden.Owner().SetActive(true);
     test.Frame(1);
     EXPECT_THAT(Take(), ElementsAre("shown again", "nested"));
+}
+
+TEST_F(SceneTest, AFailingDelayedCallIsDroppedAndTheRestWaitForTheNextFrame) {
+    auto& owner = test.AddRoot("Owner").Add<Component>();
+    const auto note = [&](const char* what) { return [this, what] { journal.emplace_back(what); }; };
+    Timer::DelayedCall(0.1f, note("before"), &owner);
+    Timer::DelayedCall(
+        0.1f, [] { throw std::runtime_error("broken"); }, &owner);
+    Timer::DelayedCall(0.1f, note("after"), &owner);
+    Timer::DelayedCall(
+        0.1f, [] { throw 7; }, &owner);
+    Timer::DelayedCall(0.1f, note("last"), &owner);
+
+    ASSERT_NO_THROW(test.Frame(0.2));
+    EXPECT_THAT(Take(), ElementsAre("before"));
+    ASSERT_NO_THROW(test.Frame());
+    EXPECT_THAT(Take(), ElementsAre("after"));
+    ASSERT_NO_THROW(test.Frame());
+    EXPECT_THAT(Take(), ElementsAre("last"));
+    test.Frame();
+    EXPECT_THAT(Take(), IsEmpty());
 }
 
 TEST_F(SceneTest, GameTimeStandsStillInALongGapAndUnderAnAd) {

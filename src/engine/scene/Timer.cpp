@@ -1,8 +1,11 @@
 #include "engine/scene/Timer.h"
 
 #include <algorithm>
+#include <exception>
+#include <string>
 #include <vector>
 
+#include "engine/base/LoggingUtils.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -23,7 +26,8 @@ public:
 private:
     int StepOrder() const override { return 1000; }
 
-    // Each call leaves the list before it runs, so one that throws is gone and the others stay pending.
+    // Each call leaves the list before it runs, so one that throws is gone and the others stay pending. A failure
+    // ends this frame's step rather than the game: the calls still due run in the next frame.
     void FrameStep() override {
         size_t pendingAtStart = _delayedActions.size();
         for (size_t i = 0; i < pendingAtStart;) {
@@ -35,8 +39,20 @@ private:
             _delayedActions.erase(_delayedActions.begin() + static_cast<std::ptrdiff_t>(i));
             --pendingAtStart;
             const bool targetIsActive = call.target && call.target->Owner().ActiveInScene();
-            if (call.action && (targetIsActive || call.forceEvenIfTargetIsInactive)) call.action();
+            if (call.action && (targetIsActive || call.forceEvenIfTargetIsInactive) && !Run(call.action)) return;
         }
+    }
+
+    static bool Run(const Action& action) {
+        try {
+            action();
+            return true;
+        } catch (const std::exception& error) {
+            LoggingUtils::LOGE(std::string("A delayed call failed: ") + error.what());
+        } catch (...) {
+            LoggingUtils::LOGE("A delayed call failed");
+        }
+        return false;
     }
 
     std::vector<DelayedAction> _delayedActions;

@@ -33,11 +33,13 @@ void RoomManager::FrameStep() {
     if (_flow == Flow::None) CheckProgress();
 }
 
-// No load, task, reveal, end of a milestone, minigame or dialogue is under way. After a restart the story may go on
-// in the middle of a milestone's dialogue, whose end is still to be played.
+// No load, task, reveal, end of a milestone, minigame, open mail or dialogue is under way. After a restart the story
+// may go on in the middle of a milestone's dialogue, whose end is still to be played. An open mail holds the checks
+// like a minigame: what they start would come up over its letter, whose Accept would then load the game in its middle.
 bool RoomManager::IsIdle() const {
-    return _roomLoaded && (_flow == Flow::None || _flow == Flow::Pause) && !Hub().GameMiniManager().IsUnderWay() &&
-           !Hub().GameTutorialManager().IsDialogueShowing() && !IsStoryScreenShowing() &&
+    const GameMiniManager& minigames = Hub().GameMiniManager();
+    return _roomLoaded && (_flow == Flow::None || _flow == Flow::Pause) && !minigames.IsUnderWay() &&
+           !minigames.IsMailOpen() && !Hub().GameTutorialManager().IsDialogueShowing() && !IsStoryScreenShowing() &&
            std::ranges::none_of(_economyDatabases, [](const auto& tab) { return tab->IsBusy(); });
 }
 

@@ -85,6 +85,8 @@ void MenuManager::SetVisibleMenu(Menu* menu) {
         if (screen == menu) {
             OpenScreen(*screen);
         } else if (screen->Owner().ActiveSelf()) {
+            // A card held down under another finger would go on buying, and finish a task, behind the new screen.
+            if (screen == makeoverMenu.Get()) DeactiveHoldUpgrade();
             screen->MoveOffscreen();
             ForEachTab(makeoverMenu, &EconomyDatabase::ReturnScrollPosition);
         }

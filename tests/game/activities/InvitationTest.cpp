@@ -242,6 +242,33 @@ TEST_F(Invitation, AMailThatComesUnderAnotherScreenWaitsUntilItIsClosed) {
     }
 }
 
+// New tables may finish the milestone while the mail is open: the reveal would come up over the letter, and the
+// letter's Accept would load the date in the middle of the reveal's scene.
+TEST_F(Invitation, AMilestoneFinishedWhileTheMailIsOpenWaitsForTheLetter) {
+    Configure(Both);
+    StartAt(5);
+    game::Hub().ShowMinigames(1);
+    Tap("MailButton");
+    ASSERT_TRUE(Control("Photoshoot/Open/Card/Inside/Buttons/Decline"));
+    for (const auto& [id, task] : chapter["data"].items()) {
+        if (task["Milestone"] != 5) continue;
+        State().UpdateTask("C1", std::stoi(id), static_cast<int>(task["_Cost"].size()));
+        State().UpdateDeco("C1", std::stoi(id), 1);
+        State().UpdateTaskComplete("C1", std::stoi(id), true);
+    }
+    game::RoomManager& rooms = game::Hub().RoomManager();
+    rooms.SetDirty(true);
+    rooms.SetMilestoneUpdate(true);
+    const auto milestoneEnds = [] {
+        return engine::IsActive(engine::Find("Popups/RevealPopup")) ||
+               game::Hub().MenuManager().storyPopup->Owner().ActiveInScene();
+    };
+    Step(2);
+    EXPECT_FALSE(milestoneEnds());
+    Tap("Decline", 0);
+    EXPECT_TRUE(driver->StepUntil(milestoneEnds, 5));
+}
+
 TEST_F(Invitation, ASecondDateSkippedAfterAReportStillLeadsToTheFinalReveal) {
     LaunchBeforeTheSecondDate();
     if (HasFatalFailure()) return;

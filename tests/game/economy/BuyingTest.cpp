@@ -94,6 +94,24 @@ TEST_F(BuyingTest, HoldingRepeatsAfterADelayUntilTheMoneyRunsOut) {
     EXPECT_EQ(State().GetMoney(), 0);
 }
 
+TEST_F(BuyingTest, AHoldEndsWhenASecondFingerOpensAnotherScreen) {
+    StartWith({{.map = "Hair", .costs = std::vector<double>(30, 1)}});
+    const engine::Vec2 card = Control("Content/1")->at;
+    const engine::Vec2 settings = Control("SettingButton")->at;
+    Card(1)->m_UpgradeCycle = 0;  // a purchase in every frame of the hold
+    driver->Down(card);
+    Step(0.5);
+    driver->Touch(engine::InputEvent::Kind::Down, settings, 1);
+    driver->Frame();
+    const int levelAtTheOpening = Level(1);
+    driver->Touch(engine::InputEvent::Kind::Up, settings, 1);
+    driver->Frame();
+    ASSERT_TRUE(Shows("Screens/Settings"));
+    Step(0.5);
+    driver->Up(card);
+    EXPECT_EQ(Level(1), levelAtTheOpening) << "the cards bought on under the settings screen";
+}
+
 TEST_F(BuyingTest, ATapOnTheRoomEarnsAndADragTurnsHerInstead) {
     StartWith({{.map = "Hair", .incomes = {250}}});
     State().SetReady(false);

@@ -49,8 +49,9 @@ public:
     std::string GetNewMailName() const { return MailName("/New"); }
     std::string GetOpenMailName() const { return MailName("/Open"); }
     std::string GetBallonMailName() const { return MailName("/Ballon"); }
-    void InvokeCountdownDisableMail();        // the mail has come, and will expire
-    void CancelInvokeCountdownDisableMail();  // the player has opened it
+    void InvokeCountdownDisableMail();               // the mail has come, and will expire
+    void CancelInvokeCountdownDisableMail();         // the player has opened it
+    bool IsMailOpen() const { return _isMailOpen; }  // from its opening until the invitation ends
 
     // Running the picked game
     void Init();  // finds the loading overlay
