@@ -5,7 +5,8 @@
 namespace {
 
 // A few whole games that the random player interrupts; makeover-soak plays as many as it is asked to. Between them
-// they kill the game in each kind of moment, start it over and bring configuration reports in mid-play.
+// they kill the game in each kind of moment, start it over and bring configuration reports in mid-play. In 6160 a
+// screen comes and goes three times within a second, between the checks of the watch.
 class SoakSeed : public testing::TestWithParam<std::uint64_t> {};
 
 TEST_P(SoakSeed, EndsInAFinishedGameWithNoRewardPaidTwice) {
@@ -13,6 +14,6 @@ TEST_P(SoakSeed, EndsInAFinishedGameWithNoRewardPaidTwice) {
     EXPECT_TRUE(soak.Play()) << soak.Report();
 }
 
-INSTANTIATE_TEST_SUITE_P(AFew, SoakSeed, testing::Values(2, 4, 35, 154));
+INSTANTIATE_TEST_SUITE_P(AFew, SoakSeed, testing::Values(2, 4, 35, 154, 6160));
 
 }  // namespace

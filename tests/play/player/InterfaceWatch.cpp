@@ -173,7 +173,11 @@ void InterfaceWatch::Follow() {
     see(Hub().GameMiniManager().IsUnderWay(), Minigame, "minigame");
     see(HasOpenIcons(), OpenIcons, "open-icons");
     see((!(shown & Footer) || Shows(CutScene)) && IsRevealPlaying(), CutScene, "cut-scene");
-    if (std::exchange(_shown, shown) == shown) return;
+    if (shown == _shown) return;
+    // The rules are judged every quarter of a second, and a screen may come and go between two checks: what was
+    // shown until this frame is judged too, or a rule that held in between would seem never to have held.
+    Judge();
+    _shown = shown;
     ++_changes;
     _journal->Note("shows" + names);
 }
