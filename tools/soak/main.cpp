@@ -21,12 +21,13 @@ struct Options {
     std::uint64_t last = 0;
     size_t jobs = 1;
     bool journal = false;
+    bool storms = false;
     std::string shots;
 };
 
 int PlaySeed(std::uint64_t seed, const Options& options) {
     alarm(HangSeconds);
-    player::Soak soak(seed, options.journal);
+    player::Soak soak(seed, options.journal, options.storms);
     const bool finished = soak.Play();
     fmt::print("{}\n", soak.Report());
     if (!finished && !options.shots.empty()) soak.Driver().Shot(fmt::format("{}/seed-{}.png", options.shots, seed));
@@ -70,6 +71,9 @@ int main(int argc, char** argv) {
         line.add_option("last", options.last, "The last seed (default: the first)");
         line.add_option("-j,--jobs", options.jobs, "How many games run at once")->check(CLI::PositiveNumber);
         line.add_flag("--journal", options.journal, "Print every gesture, event and change of screen");
+        line.add_flag("--storms", options.storms,
+                      "Bring two fingers, a configuration report and a kill together more often (another game for "
+                      "each seed)");
         line.add_option("--shots", options.shots, "Save a picture of each failure there")
             ->check(CLI::ExistingDirectory);
         CLI11_PARSE(line, argc, argv);

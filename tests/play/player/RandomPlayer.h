@@ -37,6 +37,7 @@ public:
     RandomPlayer(Phone& phone, Journal& journal, std::uint64_t seed, Mischief mischief);
 
     void Burst(int gestures);  // ends with every finger lifted
+    void TwoFingers();         // down in one frame, up within a few
     void Kill();
     const Interruptions& Done() const { return _done; }
 
@@ -50,7 +51,6 @@ private:
     void Tap();
     void DoubleTap();
     void Mash();
-    void TwoFingers();
     void Hold();
     void Drag();
     void RestOrLiftThumb();

@@ -35,13 +35,14 @@ std::string Progress() {
 
 }  // namespace
 
-Soak::Soak(std::uint64_t seed, bool printsJournal)
+Soak::Soak(std::uint64_t seed, bool printsJournal, bool storms)
     : _seed(seed),
       _random(seed),
       _plan(DrawPlan()),
       _journal(printsJournal),
       _phone(PhoneOptions(), _journal),
       _randomPlayer(_phone, _journal, ~seed, _plan.mischief) {
+    if (storms) _storms.emplace(seed * 2654435761u + 97);
     if (!_plan.getsReports) return;
     AddVariant();
     _phone.ServeConfig(DrawConfig());
@@ -106,12 +107,8 @@ bool Soak::Play() {
 
 void Soak::Interrupt() {
     ++_bursts;
-    if (_plan.getsReports && Chance(10)) {
-        _journal.Note("the server answers");
-        ++_reports;
-        _phone.Report();
-        _phone.ServeConfig(DrawConfig());
-    }
+    if (_storms && _storms->Range(0, 100) < 30) Storm();
+    if (_plan.getsReports && Chance(10)) AnswerWithConfig();
     Driver().Device().ads.failLoads = _plan.keepsAds && Chance(10);
     Driver().Device().ads.failDisplays = _plan.keepsAds && Chance(15);
     _scripted.reset();
@@ -119,6 +116,25 @@ void Soak::Interrupt() {
     if (_plan.mischief.killsInThousand > 0 && _phone.Watch().Moment() != "elsewhere" && Chance(20))
         _randomPlayer.Kill();
     _randomPlayer.Burst(_random.Range(1, Chance(10) ? 40 : 8));
+}
+
+void Soak::AnswerWithConfig() {
+    _journal.Note("the server answers");
+    ++_reports;
+    _phone.Report();
+    _phone.ServeConfig(DrawConfig());
+}
+
+// Right as a flow moves on: a report, two fingers in one frame and perhaps a kill a few frames later, which is where
+// two flows cross.
+void Soak::Storm() {
+    ++_stormCount;
+    _journal.Note("a storm");
+    if (_plan.getsReports && _storms->Range(0, 2) == 0) AnswerWithConfig();
+    _randomPlayer.TwoFingers();
+    if (_storms->Range(0, 3) > 0) return;
+    for (int frames = _storms->Range(0, 6); frames > 0; --frames) Driver().Frame();
+    _randomPlayer.Kill();
 }
 
 void Soak::ScriptedAct() {
@@ -154,9 +170,10 @@ bool Soak::IsFinished() const {
 }
 
 std::string Soak::Report() const {
-    const std::string line = fmt::format("seed {}: {} in {:.1f} s ({}; {} bursts, {} runs, {} reports; {})", _seed,
+    const std::string storms = _storms ? fmt::format(", {} storms", _stormCount) : "";
+    const std::string line = fmt::format("seed {}: {} in {:.1f} s ({}; {} bursts{}, {} runs, {} reports; {})", _seed,
                                          _journal.HasFailed() ? _journal.Fault() : "finished", _seconds, _progress,
-                                         _bursts, _phone.Runs(), _reports, _randomPlayer.Done().Describe());
+                                         _bursts, storms, _phone.Runs(), _reports, _randomPlayer.Done().Describe());
     return _journal.HasFailed() ? line + _journal.LastLines() + Describe(Driver().Look()) : line;
 }
 

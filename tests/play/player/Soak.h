@@ -13,7 +13,9 @@ namespace player {
 // leaves for good, and the scripted one must finish in the run that it was left in. The seed decides everything.
 class Soak {
 public:
-    explicit Soak(std::uint64_t seed, bool printsJournal = false);
+    // With storms, two fingers, a configuration report and a kill come together more often, at the moments in which a
+    // flow moves on; without them the same seed plays the same game as it always has.
+    explicit Soak(std::uint64_t seed, bool printsJournal = false, bool storms = false);
 
     bool Play();                 // false at the first fault
     std::string Report() const;  // one line; after a fault also the journal's end and what is on screen
@@ -37,6 +39,8 @@ private:
     void AddVariant();
 
     void Interrupt();
+    void Storm();
+    void AnswerWithConfig();
     void LeaveForGood();
     void ScriptedAct();
     void CheckProgress();
@@ -49,12 +53,14 @@ private:
     Journal _journal;
     Phone _phone;
     RandomPlayer _randomPlayer;
+    std::optional<engine::Random> _storms;  // a stream of its own, so that the plan stays the seed's
     std::optional<ScriptedPlayer> _scripted;
     std::string _progress;
     bool _isAlone = false;  // the scripted player, once the random one has left
     int _actsWithoutProgress = 0;
     int _bursts = 0;
-    int _reports = 0;     // of the configuration, in mid-play
+    int _reports = 0;  // of the configuration, in mid-play
+    int _stormCount = 0;
     double _seconds = 0;  // of the computer's time
 };
 
