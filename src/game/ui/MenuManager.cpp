@@ -102,6 +102,10 @@ void MenuManager::OpenScreen(Menu& screen) {
         panel->OnSetup(headMenu->GetCrossPromotionItemSet());
 }
 
+bool MenuManager::IsOtherScreenUp() const {
+    return settingMenu->Owner().ActiveInScene() || storyMenu->Owner().ActiveInScene();
+}
+
 void MenuManager::DisplayMakeoverMenu() {
     footerMenu->Owner().SetActive(true);
     SetVisibleMenu(makeoverMenu);

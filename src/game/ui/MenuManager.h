@@ -64,6 +64,7 @@ public:
     void DisplaySettingMenu();
     void DisplayStoryMenu(bool value);
     void CloseCurrentMenu() { SetVisibleMenu(nullptr); }
+    bool IsOtherScreenUp() const;  // the settings or the story chooser, in place of the main screen
     void OnBack();
     void UpdateAdsStatus();  // ads end for the run once the customer's tutorials are through
     void AddGem(int value);  // the only way gems change

@@ -52,8 +52,7 @@ void MenuManager::ShowNewMail() {
 // mail button may open a story screen, which would come up over them, and give the interface back in their middle.
 void MenuManager::DeliverMail(int invitation) {
     if (!Minigames().HasMinigame() || Minigames().InvitationNumber() != invitation) return;
-    const bool isOtherScreenUp = settingMenu->Owner().ActiveInScene() || storyMenu->Owner().ActiveInScene();
-    if (!footerMenu->Owner().ActiveInScene() || isOtherScreenUp || !Hub().RoomManager().IsIdle()) {
+    if (!footerMenu->Owner().ActiveInScene() || IsOtherScreenUp() || !Hub().RoomManager().IsIdle()) {
         engine::Timer::DelayedCall(
             MailRetrySeconds, [this, invitation] { DeliverMail(invitation); }, this);
         return;

@@ -137,6 +137,19 @@ TEST_F(ChapterFlowTest, AMilestoneFinishedUnderAStoryScreenWaitsForItToClose) {
     EXPECT_TRUE(WaitFor("ItemUnlockPopup/Stage/Go"));
 }
 
+// A report may bring new tables in the frame in which the settings open: the reveal would come up over them.
+TEST_F(ChapterFlowTest, AMilestoneFinishedUnderTheSettingsWaitsForThemToClose) {
+    StartWith(threeMilestones);
+    FinishAndCheck({1});
+    TapPopup("ItemUnlockPopup");
+    Tap("SettingButton");
+    FinishAndCheck({2});
+    Step(2);
+    EXPECT_FALSE(Control("RevealPopup/Stage/Go"));
+    Tap("Settings/Back");
+    EXPECT_TRUE(WaitFor("RevealPopup/Stage/Go", 20));
+}
+
 TEST_F(ChapterFlowTest, NewTablesWaitForAnOpenChoice) {
     StartWith({{.map = "Hair"}, {.map = "Hand_Base"}});
     TapCard(1);
