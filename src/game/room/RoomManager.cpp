@@ -4,6 +4,7 @@
 
 #include "engine/scene/Timer.h"
 #include "engine/scene/World.h"
+#include "game/activities/live/GameLiveManager.h"
 #include "game/activities/minigames/GameMiniManager.h"
 #include "game/activities/story/StoryPopupMenu.h"
 #include "game/content/MainDatabase.h"
@@ -33,15 +34,16 @@ void RoomManager::FrameStep() {
     if (_flow == Flow::None) CheckProgress();
 }
 
-// No load, task, reveal, end of a milestone, minigame, open mail or dialogue is under way, and the main screen is the
-// one shown. After a restart the story may go on in the middle of a milestone's dialogue, whose end is still to be
-// played. An open mail holds the checks like a minigame: what they start would come up over its letter, whose Accept
-// would then load the game in its middle; and a reveal that new tables start would come up over the settings.
+// No load, task, reveal, end of a milestone, minigame, open mail, reply game or dialogue is under way, and the main
+// screen is the one shown. After a restart the story may go on in the middle of a milestone's dialogue, whose end is
+// still to be played. New tables can finish a milestone at any moment, and what its end shows would come up over
+// whatever has the stage: an open letter (whose Accept would then load the game in its middle), the reply game, the
+// settings.
 bool RoomManager::IsIdle() const {
     const GameMiniManager& minigames = Hub().GameMiniManager();
     return _roomLoaded && (_flow == Flow::None || _flow == Flow::Pause) && !minigames.IsUnderWay() &&
            !minigames.IsMailOpen() && !Hub().GameTutorialManager().IsDialogueShowing() && !IsStoryScreenShowing() &&
-           !Hub().MenuManager().IsOtherScreenUp() &&
+           !Hub().GameLiveManager().IsReplying() && !Hub().MenuManager().IsOtherScreenUp() &&
            std::ranges::none_of(_economyDatabases, [](const auto& tab) { return tab->IsBusy(); });
 }
 

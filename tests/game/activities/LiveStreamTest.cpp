@@ -128,6 +128,26 @@ TEST_F(LiveStream, ClosingWhileTheLastAnswerSlidesInEndsTheGameOnce) {
     EXPECT_EQ(Events("reply_to_chat_claim").size(), 1U);
 }
 
+// A report may bring new tables that finish the milestone while she texts: its reveal would come up over the reply
+// game.
+TEST_F(LiveStream, AMilestoneFinishedDuringTheReplyGameWaitsForItsEnd) {
+    StartAt(3);
+    OpenReplyGame();
+    ASSERT_TRUE(Control("Handset/Close"));
+    for (const auto& [id, task] : chapter["data"].items())
+        if (task["Milestone"] == 3) {
+            State().UpdateTask("C1", std::stoi(id), static_cast<int>(task["_Cost"].size()));
+            State().UpdateDeco("C1", std::stoi(id), 1);
+            State().UpdateTaskComplete("C1", std::stoi(id), true);
+        }
+    game::Hub().RoomManager().SetDirty(true);
+    game::Hub().RoomManager().SetMilestoneUpdate(true);
+    Step(2);
+    EXPECT_FALSE(Control("RevealPopup/Stage/Go"));
+    Tap("Handset/Close");
+    EXPECT_TRUE(WaitFor("RevealPopup/Stage/Go"));
+}
+
 TEST_F(LiveStream, TheTutorialHoldsThePromptAndItsTapsAreNoAnswers) {
     preferences.erase("show_reply_tutorial");
     StartAt(3);

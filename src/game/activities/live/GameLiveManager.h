@@ -32,6 +32,7 @@ public:
 
     void ForceShowReplyToChat();  // the tutorial's entry
     void OnClickReplyToChat();
+    bool IsReplying() const { return _isReplying; }  // from the prompt's tap until its result is taken
     void SetAnimationTextingPress(bool isCorrect);
 
     engine::Handle<engine::Object> m_donateGO;
