@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Model.h"
 #include "engine/graphics/pictures/Catalogue.h"
+#include "engine/graphics/pictures/Figure.h"
 #include "engine/graphics/pictures/LiveLook.h"
 #include "engine/graphics/pictures/Stage.h"
 #include "support/TestWorld.h"
@@ -75,7 +76,8 @@ protected:
                 "Model_02": {"active": false, "shapes": [{"box": 1}]}}}})");
         run.AddAsset("pictures/a.json", R"({"customer": "C9", "model": "m/scene.json",
             "presets": {"her": {"live": ["Her"]}},
-            "pictures": {"Portrait": {"like": "her", "choose": {"Hat": 1, "Coat": 1}}},
+            "pictures": {"Portrait": {"like": "her", "choose": {"Hat": 1, "Coat": 1}},
+                "Guest": {"like": "her", "only": ["Hat"], "choose": {"Hat": 1}}},
             "tasks": {"Hat": {"node": "Hat", "like": "her", "only": ["Her"], "options": 2}}})");
     }
 
@@ -141,6 +143,30 @@ TEST_F(SavedLookTest, AnOptionThumbnailFollowsTheLoadedSceneExceptForItsOwnNode)
     coat.Child("Model_01")->SetActive(true);
     EXPECT_NE(WithCurrentLook(thumbnail), before);
     EXPECT_EQ(WithCurrentLook(LoadSprite("Sprites/Tasks/Hat")), LoadSprite("Sprites/Tasks/Hat")) << "the card's icon";
+}
+
+TEST_F(SavedLookTest, AGuestFigureIsMadeInHerLookWhenShownAndMadeAgainOnceItHasChanged) {
+    Object& guest = run.AddRoot("Stage").AddChild("Guest");
+    guest.SetActive(false);
+    guest.Add<Figure>("Guest");
+    const auto hats = [&] {
+        std::vector<std::string> shown;
+        for (const MeshRenderer* renderer : guest.GetAllBelow<MeshRenderer>(false))
+            if (renderer->Owner().Parent()->Name() == "Hat") shown.push_back(renderer->Owner().Name());
+        return shown;
+    };
+    SetSavedLook("C9", Wearing({{"Hat", 2}}, true));
+    guest.SetActive(true);
+    EXPECT_THAT(hats(), testing::ElementsAre("Model_02"));
+
+    guest.SetActive(false);
+    guest.SetActive(true);
+    EXPECT_EQ(guest.Children().size(), 1U) << "the same look is not made twice";
+
+    guest.SetActive(false);
+    SetSavedLook("C9", Wearing({{"Hat", 1}}, true));
+    guest.SetActive(true);
+    EXPECT_THAT(hats(), testing::ElementsAre("Model_01"));
 }
 
 TEST(Pictures, EveryShippedPictureHasItsOwnPathAndShowsSomething) {

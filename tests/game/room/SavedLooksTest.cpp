@@ -84,7 +84,8 @@ TEST_F(SavedLooksTest, EveryPictureThatFollowsHerCanWearEveryOption) {
                 State().UpdateTaskComplete(customer, task.ID(), true);
             }
             engine::SetSavedLook(customer, game::SavedLookOf(customer));
-            for (const std::string folder : {"Sprites/Avatars", "Sprites/Avatars/NPC/Happy", "Sprites/Story"}) {
+            for (const std::string folder :
+                 {"Sprites/Avatars", "Sprites/Avatars/NPC/Happy", "Sprites/Story", "Sprites/Guests"}) {
                 for (const engine::SpriteRef& sprite : engine::ListSprites(folder)) {
                     if (sprite->picture && engine::SavedLookOf(*sprite->picture)) {
                         EXPECT_NO_THROW(engine::Stage{*sprite->picture}) << sprite->path;
