@@ -16,9 +16,11 @@
 namespace game {
 namespace {
 
+// For each customer, the signature of her records that was shared and the one just taken. The map keeps its nodes, so
+// that a frame in which a card is held allocates nothing.
 struct Shared {
     std::uint64_t revision = 0;
-    std::map<std::string, std::size_t> signatures;
+    std::map<std::string, std::pair<std::size_t, std::size_t>, std::less<>> signatures;
 };
 
 void Append(engine::Picture::Wear& to, const engine::Picture::Wear& from) {
@@ -35,16 +37,17 @@ const engine::Picture* OptionPicture(const std::string& customer, const InfoData
     return sprite ? sprite->picture.get() : nullptr;
 }
 
-// Changes whenever what she wears may have; most buys finish nothing.
-std::size_t Signature(const std::string& customer) {
-    std::size_t signature = 1;
-    for (const DatasetRef& row : MainDatabase::Get(customer)) {
-        const InfoDatabase& task = row->GetInfoDatabase();
-        const int option = Hub().GameState().GetDeco(customer, task.ID());
-        signature = signature * 31 + (EconomyDatabase::IsDone(customer, task) ? 2 : 1);
-        signature = signature * 31 + static_cast<std::size_t>(option + 1);
+// Changed by whatever may change what she wears; buying a level that does not finish the task leaves it be.
+void TakeSignatures(const GameState& state, Shared& shared) {
+    if (shared.signatures.empty())
+        for (const std::string& customer : DatabaseManager::BuiltInCustomers()) shared.signatures[customer] = {1, 0};
+    for (auto& [customer, signature] : shared.signatures) signature.second = 0;
+    for (const TaskProperty& task : state.Tasks) {
+        const bool waiting = task.Deco > 0 && !task.Complete;  // done once its last level is bought
+        std::size_t& signature = shared.signatures[task.Customer].second;
+        for (const int part : {task.ID, task.Deco, task.Complete ? 1 : 0, waiting ? task.Level : 0})
+            signature = signature * 31 + static_cast<std::size_t>(part + 1);
     }
-    return signature;
 }
 
 }  // namespace
@@ -65,13 +68,13 @@ engine::SavedLook SavedLookOf(const std::string& customer) {
 
 void ShareSavedLooks() {
     Shared& shared = engine::RunState<Shared>();
-    if (shared.revision == Hub().GameState().Revision()) return;
-    shared.revision = Hub().GameState().Revision();
-    for (const std::string& customer : DatabaseManager::BuiltInCustomers()) {
-        if (!MainDatabase::ExistCustomer(customer)) continue;
-        const std::size_t signature = Signature(customer);
-        if (std::exchange(shared.signatures[customer], signature) != signature)
-            engine::SetSavedLook(customer, SavedLookOf(customer));
+    const GameState& state = Hub().GameState();
+    if (shared.revision == state.Revision()) return;
+    shared.revision = state.Revision();
+    TakeSignatures(state, shared);
+    for (auto& [customer, signature] : shared.signatures) {
+        if (std::exchange(signature.first, signature.second) == signature.second) continue;
+        if (MainDatabase::ExistCustomer(customer)) engine::SetSavedLook(customer, SavedLookOf(customer));
     }
 }
 
