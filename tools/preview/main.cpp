@@ -94,11 +94,11 @@ preview::ModelViews ViewsOf(const Options& options) {
     engine::Picture& picture = views.picture;
     if (picture.model.starts_with("assets/")) picture.model = Halves(picture.model, '/').second;
     for (const auto& text : options.choices)
-        picture.choices.emplace_back(Halves(text, '=').first, Whole(Halves(text, '=').second));
+        picture.look.choices.emplace_back(Halves(text, '=').first, Whole(Halves(text, '=').second));
     for (const auto& text : options.parameters)
         picture.parameters.emplace_back(Halves(text, '=').first, Number(Halves(text, '=').second));
-    for (const auto& text : options.materials) picture.materials.push_back(Halves(text, '='));
-    for (const auto& text : options.textures) picture.textures.push_back(NodeSetting(text));
+    for (const auto& text : options.materials) picture.look.materials.push_back(Halves(text, '='));
+    for (const auto& text : options.textures) picture.look.textures.push_back(NodeSetting(text));
     for (const auto& text : options.frames) {
         const auto setting = NodeSetting(text);
         picture.frames.push_back({setting.node, setting.name, Whole(setting.value)});

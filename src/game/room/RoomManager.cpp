@@ -13,6 +13,7 @@
 #include "game/core/GameState.h"
 #include "game/economy/EconomyDatabase.h"
 #include "game/room/InputHandler.h"
+#include "game/room/SavedLooks.h"
 #include "game/services/GameAdsManager.h"
 #include "game/tutorial/GameTutorialManager.h"
 #include "game/ui/MakeoverMenu.h"
@@ -28,6 +29,7 @@ void RoomManager::FirstFrame() {
 }
 
 void RoomManager::FrameStep() {
+    ShareSavedLooks();
     if (!_rebuildPending && !_dirty && !_milestoneUpdate) return;
     if (!IsIdle()) return;
     if (_rebuildPending) RebuildTabs();

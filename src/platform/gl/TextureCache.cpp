@@ -44,10 +44,14 @@ Pixels Rasterise(const engine::Sprite& sprite, int side) {
 GlTexture TextureCache::Get(const engine::SpriteRef& sprite, engine::Vec2 pixels) {
     if (!sprite) return {};
     const SizedSprite key(engine::WithCurrentLook(sprite), sprite->file.ends_with(".png") ? 0 : Side(StepOf(pixels)));
-    if (const GlImage* image = _sprites.Find(key); image && key != _painting) return Describe(*image);
+    if (const GlImage* image = _sprites.Find(key); image && key != _painting) {
+        if (key.first != sprite) _lastLook.insert_or_assign(sprite, key);
+        return Describe(*image);
+    }
     if (sprite->picture) {
         if (key != _painting && std::ranges::count(_queued, key) == 0) _queued.push_back(key);
-        return StandIn(key);
+        const GlTexture standIn = StandIn(key);
+        return standIn.id != 0 ? standIn : EarlierLook(sprite);
     }
     // The fonts are for this thread only; an emoji is small.
     if (!sprite->emoji.empty()) return Describe(_sprites.Add(key, Rasterise(*sprite, key.second)));
@@ -67,6 +71,14 @@ GlTexture TextureCache::StandIn(const SizedSprite& key) {
         if (image) smaller = Describe(*image);
     }
     return smaller.value_or(GlTexture());
+}
+
+// While a picture of a model catches up with a new look, it shows the last one that it had.
+GlTexture TextureCache::EarlierLook(const engine::SpriteRef& sprite) {
+    const auto earlier = _lastLook.find(sprite);
+    if (earlier == _lastLook.end()) return {};
+    const GlImage* image = earlier->second == _painting ? nullptr : _sprites.Find(earlier->second);
+    return image ? Describe(*image) : GlTexture();
 }
 
 void TextureCache::AskForDrawing(const SizedSprite& key) {

@@ -58,6 +58,7 @@ private:
     using SizedSprite = std::pair<engine::SpriteRef, int>;  // with the pixels of its longer side
 
     GlTexture StandIn(const SizedSprite& key);
+    GlTexture EarlierLook(const engine::SpriteRef& sprite);
     void AskForDrawing(const SizedSprite& key);
 
     FrameCache<SizedSprite, GlImage> _sprites{120};
@@ -68,6 +69,7 @@ private:
     int _lastTicket = 0;
     Rasteriser _rasteriser;
     std::map<engine::RenderTextureRef, Target> _targets;
+    std::map<engine::SpriteRef, SizedSprite> _lastLook;  // of a picture that follows her look: the last one shown
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "engine/graphics/Model.h"
 #include "engine/graphics/pictures/Catalogue.h"
+#include "engine/graphics/pictures/Figure.h"
 #include "engine/graphics/pictures/LiveLook.h"
 #include "engine/graphics/pictures/Stage.h"
 #include "support/TestWorld.h"
@@ -62,6 +63,110 @@ TEST(Pictures, ALivePictureFollowsTheLoadedModelAndOtherwiseKeepsItsOwnLook) {
     game.Destroy();
     EXPECT_EQ(WithCurrentLook(sprite), sprite);
     EXPECT_EQ(shown(), "Model_02");
+}
+
+// A customer's hat and coat, each with a layer that a removal takes away and two options.
+class SavedLookTest : public testing::Test {
+protected:
+    SavedLookTest() {
+        run.AddAsset("m/scene.json", R"({"Her": {
+            "Hat": {"Remove": [{"ball": 1}], "Model_01": {"active": false, "shapes": [{"ball": 1}]},
+                "Model_02": {"active": false, "shapes": [{"ball": 1}]}},
+            "Coat": {"Remove": [{"ball": 1}], "Model_01": {"active": false, "shapes": [{"box": 1}]},
+                "Model_02": {"active": false, "shapes": [{"box": 1}]}}}})");
+        run.AddAsset("pictures/a.json", R"({"customer": "C9", "model": "m/scene.json",
+            "presets": {"her": {"live": ["Her"]}},
+            "pictures": {"Portrait": {"like": "her", "choose": {"Hat": 1, "Coat": 1}},
+                "Guest": {"like": "her", "only": ["Hat"], "choose": {"Hat": 1}}},
+            "tasks": {"Hat": {"node": "Hat", "like": "her", "only": ["Her"], "options": 2}}})");
+    }
+
+    // The options that a picture shows, such as "Hat/Model_02".
+    static std::set<std::string> Shown(const std::string& path) {
+        std::set<std::string> shown;
+        for (const MeshRenderer* renderer : Stage(*LoadSprite(path)->picture).Subject())
+            shown.insert(renderer->Owner().Parent()->Name() + "/" + renderer->Owner().Name());
+        return shown;
+    }
+    static SavedLook Wearing(std::vector<std::pair<std::string, int>> choices, bool finished) {
+        return {.chosen = {.choices = std::move(choices)}, .finished = finished};
+    }
+
+    test::TestWorld run{test::TestWorld::Assets::Own};
+};
+
+TEST_F(SavedLookTest, WhileHerSceneIsNotLoadedHerPictureWearsWhatTheSaveSays) {
+    using Names = std::set<std::string>;
+    EXPECT_EQ(Shown("Portrait"), (Names{"Hat/Model_01", "Coat/Model_01"})) << "its own look, with nothing saved";
+
+    SetSavedLook("C9", Wearing({{"Hat", 2}}, true));
+    EXPECT_EQ(Shown("Portrait"), (Names{"Hat/Model_02", "Coat/Model_01"})) << "finished: her own choice over it";
+
+    SetSavedLook("C9", Wearing({{"Hat", 2}}, false));
+    EXPECT_EQ(Shown("Portrait"), (Names{"Hat/Model_02", "Coat/Remove"})) << "as far as she has come";
+
+    SetSavedLook("C9", Wearing({}, false));
+    EXPECT_EQ(Shown("Sprites/Options/C9/Hat_01"), (Names{"Hat/Model_01", "Coat/Remove"})) << "an option on her";
+}
+
+TEST_F(SavedLookTest, APictureIsRenderedAgainOnlyWhenHerLookChanges) {
+    const SpriteRef portrait = LoadSprite("Portrait");
+    SetSavedLook("C9", Wearing({{"Hat", 2}}, true));
+    const SpriteRef first = WithCurrentLook(portrait);
+    EXPECT_NE(first, portrait);
+    SetSavedLook("C9", Wearing({{"Hat", 2}}, true));
+    EXPECT_EQ(WithCurrentLook(portrait), first);
+    for (const SavedLook& other : {Wearing({{"Hat", 1}}, true), Wearing({{"Hat", 2}}, false)}) {
+        SetSavedLook("C9", other);
+        EXPECT_NE(WithCurrentLook(portrait), first);
+    }
+    SetSavedLook("C9", Wearing({{"Hat", 2}}, true));
+    EXPECT_EQ(WithCurrentLook(portrait), first) << "each look keeps its pixels";
+}
+
+// In the option chooser the scene previews each option on the very node that the thumbnails dress themselves.
+TEST_F(SavedLookTest, AnOptionThumbnailFollowsTheLoadedSceneExceptForItsOwnNode) {
+    Object& game = run.AddRoot("Game");
+    LoadModel("m/scene.json", game);
+    Object& hat = *game.FindBelow("Hat");
+    Object& coat = *game.FindBelow("Coat");
+    coat.Child("Remove")->SetActive(false);
+    coat.Child("Model_02")->SetActive(true);
+    EXPECT_EQ(Shown("Sprites/Options/C9/Hat_01"), (std::set<std::string>{"Hat/Model_01", "Coat/Model_02"}));
+
+    const SpriteRef thumbnail = LoadSprite("Sprites/Options/C9/Hat_01");
+    const SpriteRef before = WithCurrentLook(thumbnail);
+    hat.Child("Remove")->SetActive(false);
+    hat.Child("Model_02")->SetActive(true);
+    EXPECT_EQ(WithCurrentLook(thumbnail), before);
+    coat.Child("Model_02")->SetActive(false);
+    coat.Child("Model_01")->SetActive(true);
+    EXPECT_NE(WithCurrentLook(thumbnail), before);
+    EXPECT_EQ(WithCurrentLook(LoadSprite("Sprites/Tasks/Hat")), LoadSprite("Sprites/Tasks/Hat")) << "the card's icon";
+}
+
+TEST_F(SavedLookTest, AGuestFigureIsMadeInHerLookWhenShownAndMadeAgainOnceItHasChanged) {
+    Object& guest = run.AddRoot("Stage").AddChild("Guest");
+    guest.SetActive(false);
+    guest.Add<Figure>("Guest");
+    const auto hats = [&] {
+        std::vector<std::string> shown;
+        for (const MeshRenderer* renderer : guest.GetAllBelow<MeshRenderer>(false))
+            if (renderer->Owner().Parent()->Name() == "Hat") shown.push_back(renderer->Owner().Name());
+        return shown;
+    };
+    SetSavedLook("C9", Wearing({{"Hat", 2}}, true));
+    guest.SetActive(true);
+    EXPECT_THAT(hats(), testing::ElementsAre("Model_02"));
+
+    guest.SetActive(false);
+    guest.SetActive(true);
+    EXPECT_EQ(guest.Children().size(), 1U) << "the same look is not made twice";
+
+    guest.SetActive(false);
+    SetSavedLook("C9", Wearing({{"Hat", 1}}, true));
+    guest.SetActive(true);
+    EXPECT_THAT(hats(), testing::ElementsAre("Model_01"));
 }
 
 TEST(Pictures, EveryShippedPictureHasItsOwnPathAndShowsSomething) {

@@ -35,11 +35,12 @@ void ReadSubject(const Value& value, Picture& picture) {
         picture.hide.push_back(node);
     }
     for (const auto& node : Names(value["show"])) picture.show.push_back(node);
-    for (const auto& [node, option] : value["choose"].Members()) picture.choices.emplace_back(node, option.Int());
-    for (const auto& [node, name] : value["materials"].Members()) picture.materials.emplace_back(node, name.Text());
+    for (const auto& [node, option] : value["choose"].Members()) picture.look.choices.emplace_back(node, option.Int());
+    for (const auto& [node, name] : value["materials"].Members())
+        picture.look.materials.emplace_back(node, name.Text());
     for (const auto& [node, layers] : value["textures"].Members())
         for (const auto& [name, texture] : layers.Members())
-            picture.textures.push_back({node, name, texture.TextureText()});
+            picture.look.textures.push_back({node, name, texture.TextureText()});
     for (const auto& [node, frames] : value["frames"].Members())
         for (const auto& [name, frame] : frames.Members()) picture.frames.push_back({node, name, frame.Int()});
     for (const auto& [name, number] : value["parameters"].Members())
@@ -94,6 +95,14 @@ private:
 
     static Sprite SpriteOf(Picture picture) { return {.picture = std::make_shared<Picture>(std::move(picture))}; }
 
+    // A task's card keeps one look, where its options show her as she is.
+    static Sprite WithFixedLook(const Sprite& sprite) {
+        if (sprite.picture->live.empty()) return sprite;
+        Picture fixed = *sprite.picture;
+        fixed.live.clear();
+        return SpriteOf(std::move(fixed));
+    }
+
     void Apply(const Value& value, Picture& picture, int depth = 0) const {
         for (const auto& name : Names(value["like"])) {
             const Value preset = _catalogue["presets"][name];
@@ -106,7 +115,7 @@ private:
     }
 
     Picture ReadPicture(const Value& value) const {
-        Picture picture{.model = _catalogue["model"].Text()};
+        Picture picture{.model = _catalogue["model"].Text(), .customer = _catalogue["customer"].Text()};
         Apply(value, picture);
         return picture;
     }
@@ -130,7 +139,7 @@ private:
         for (int option = 1; option <= options; ++option) {
             const Sprite sprite = SpriteOf(WithOption(picture, task, option));
             Add(fmt::format("Sprites/Options/{}/{}_{:02}", _catalogue["customer"].Text(), stem, option), sprite);
-            if (option == task["cover"].Int(1)) cover = sprite;
+            if (option == task["cover"].Int(1)) cover = WithFixedLook(sprite);
         }
         if (task["emoji"]) cover = {.emoji = task["emoji"].Text()};
         Add("Sprites/Tasks/" + stem, cover);
@@ -140,7 +149,7 @@ private:
     Picture WithOption(Picture picture, const Value& task, int option) {
         const std::string node = task["node"].Text();
         if (!task["set"]) {
-            picture.choices.emplace_back(node, option);
+            picture.option.choices.emplace_back(node, option);
             return picture;
         }
         const auto steps = Split(task["set"].Text(), '/');
@@ -148,9 +157,9 @@ private:
         const Json entry = MaterialSets(picture.model)[steps[0]][steps[1]][steps[2]].At(static_cast<size_t>(option));
         if (entry.IsNothing()) throw FormatError(fmt::format("{} has no option {}", task["set"].Text(), option));
         if (steps[2] == "material")
-            picture.materials.emplace_back(node, entry.Text());
+            picture.option.materials.emplace_back(node, entry.Text());
         else
-            picture.textures.push_back({node, PropertyOfList(steps[2]), entry.Text()});
+            picture.option.textures.push_back({node, PropertyOfList(steps[2]), entry.Text()});
         return picture;
     }
 

@@ -1,10 +1,10 @@
 #include "engine/graphics/pictures/LiveLook.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Model.h"
-#include "engine/graphics/pictures/Picture.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -12,11 +12,48 @@ namespace {
 
 struct SpritesByLook : std::map<std::pair<SpriteRef, size_t>, SpriteRef> {};
 
+struct KnownLook {
+    SavedLook look;
+    size_t key = 0;
+};
+struct SavedLooks : std::map<std::string, KnownLook, std::less<>> {};
+
 void Mix(size_t& hash, std::string_view text) {
     hash = hash * 31 + std::hash<std::string_view>()(text);
 }
 
-void MixLook(size_t& hash, const Object& node) {
+void Mix(size_t& hash, int number) {
+    hash = hash * 31 + std::hash<int>()(number);
+}
+
+size_t KeyOf(const SavedLook& look) {
+    size_t key = look.finished ? 1 : 2;
+    for (const auto& [node, option] : look.chosen.choices) {
+        Mix(key, node);
+        Mix(key, option);
+    }
+    for (const auto& [node, material] : look.chosen.materials) {
+        Mix(key, node);
+        Mix(key, material);
+    }
+    for (const auto& texture : look.chosen.textures) {
+        Mix(key, texture.node);
+        Mix(key, texture.name);
+        Mix(key, texture.value);
+    }
+    return std::max<size_t>(key, 1);
+}
+
+// The nodes whose look the picture's option sets, whatever they wear in the scene.
+bool OptionSets(const Picture::Wear& option, std::string_view name) {
+    const auto named = [name](std::string_view path) { return path.substr(path.rfind('/') + 1) == name; };
+    return std::ranges::any_of(option.choices, [&](const auto& choice) { return named(choice.first); }) ||
+           std::ranges::any_of(option.materials, [&](const auto& material) { return named(material.first); }) ||
+           std::ranges::any_of(option.textures, [&](const auto& texture) { return named(texture.node); });
+}
+
+void MixLook(size_t& hash, const Object& node, const Picture::Wear& option) {
+    if (OptionSets(option, node.Name())) return;
     Mix(hash, node.Name());
     if (const auto* renderer = node.Get<MeshRenderer>(); renderer && renderer->GetMaterial()) {
         Mix(hash, renderer->GetMaterial()->name);
@@ -24,7 +61,7 @@ void MixLook(size_t& hash, const Object& node) {
             if (layer.texture) Mix(hash, layer.texture->Text());
     }
     for (const Object* child : node.Children())
-        if (child->ActiveSelf()) MixLook(hash, *child);
+        if (child->ActiveSelf()) MixLook(hash, *child, option);
 }
 
 void CopyLook(const Object& from, Object& to) {
@@ -41,13 +78,22 @@ void CopyLook(const Object& from, Object& to) {
     }
 }
 
+const KnownLook* KnownLookOf(const Picture& picture) {
+    if (picture.live.empty() || picture.customer.empty()) return nullptr;
+    const auto& looks = RunState<SavedLooks>();
+    const auto found = looks.find(picture.customer);
+    return found == looks.end() ? nullptr : &found->second;
+}
+
 }  // namespace
 
 SpriteRef WithCurrentLook(const SpriteRef& sprite) {
     if (!sprite->picture) return sprite;
+    const Picture& picture = *sprite->picture;
     size_t look = 0;
-    for (const auto& name : sprite->picture->live)
-        if (const Object* node = LoadedNode(sprite->picture->model, name)) MixLook(look, *node);
+    for (const auto& name : picture.live)
+        if (const Object* node = LoadedNode(picture.model, name)) MixLook(look, *node, picture.option);
+    if (const KnownLook* saved = look == 0 ? KnownLookOf(picture) : nullptr) look = saved->key;
     if (look == 0) return sprite;
     SpriteRef& known = RunState<SpritesByLook>()[{sprite, look}];
     if (!known) known = std::make_shared<Sprite>(*sprite);
@@ -62,6 +108,17 @@ bool CopyCurrentLook(const Picture& picture, Object& top) {
         copied = copied || loaded;
     }
     return copied;
+}
+
+void SetSavedLook(const std::string& customer, SavedLook look) {
+    const size_t key = KeyOf(look);
+    KnownLook& known = RunState<SavedLooks>()[customer];
+    if (known.key != key) known = {std::move(look), key};
+}
+
+const SavedLook* SavedLookOf(const Picture& picture) {
+    const KnownLook* known = KnownLookOf(picture);
+    return known ? &known->look : nullptr;
 }
 
 }  // namespace engine

@@ -18,14 +18,21 @@ struct Picture {
         T value;
     };
 
+    // Options and surfaces put on named nodes: a picture's own look, the option that it shows, or what she wears.
+    struct Wear {
+        std::vector<std::pair<std::string, int>> choices;
+        std::vector<std::pair<std::string, std::string>> materials;
+        std::vector<Setting<std::string>> textures;
+    };
+
     std::string model;
+    std::string customer;  // whose saved look the `live` nodes wear while her scene is not loaded
     std::vector<std::string> only;
     std::vector<std::string> live;
     std::vector<std::string> hide;
     std::vector<std::string> show;
-    std::vector<std::pair<std::string, int>> choices;
-    std::vector<std::pair<std::string, std::string>> materials;
-    std::vector<Setting<std::string>> textures;
+    Wear look;
+    Wear option;  // over whichever look the picture starts from
     std::vector<Setting<int>> frames;
     std::vector<std::pair<std::string, float>> parameters;
     float time = 0.5f;

@@ -73,7 +73,8 @@ MeshRenderer& Stage::RendererOf(const std::string& path) const {
 void Stage::Arrange() const {
     for (const Object* node : ReadModel(_picture.model).top->Children()) node->Copy(_top);
     for (const auto& path : _picture.only) Show(Node(path));
-    if (!CopyCurrentLook(_picture, _top)) Dress();
+    if (!CopyCurrentLook(_picture, _top)) DressAsSaved();
+    PutOn(_picture.option);
     for (Animator* animator : _top.GetAllBelow<Animator>())
         for (const auto& [name, value] : _picture.parameters) animator->SetFloat(name, value);
 }
@@ -91,16 +92,31 @@ void Stage::Choose(Object& object, int option) const {
     Show(*holder.Child(name));
 }
 
+void Stage::DressAsSaved() const {
+    const SavedLook* saved = SavedLookOf(_picture);
+    if (!saved || saved->finished) Dress();
+    if (saved) PutOn(saved->chosen);
+}
+
 void Stage::Dress() const {
-    for (const auto& [path, option] : _picture.choices) Choose(Node(path), option);
+    for (const auto& [path, option] : _picture.look.choices) Choose(Node(path), option);
     for (const auto& path : _picture.hide) Node(path).SetActive(false);
     for (const auto& path : _picture.show) Show(Node(path));
-    for (const auto& [path, name] : _picture.materials) {
+    PutOnSurfaces(_picture.look);
+}
+
+void Stage::PutOn(const Picture::Wear& wear) const {
+    for (const auto& [path, option] : wear.choices) Choose(Node(path), option);
+    PutOnSurfaces(wear);
+}
+
+void Stage::PutOnSurfaces(const Picture::Wear& wear) const {
+    for (const auto& [path, name] : wear.materials) {
         const MaterialRef material = ReadModel(_picture.model).FindMaterial(name);
         if (!material) throw AssetError(_picture.model, fmt::format("there is no material \"{}\"", name));
         for (MeshRenderer* renderer : Node(path).GetAllBelow<MeshRenderer>()) renderer->SetMaterial(material);
     }
-    for (const auto& setting : _picture.textures) {
+    for (const auto& setting : wear.textures) {
         const MaterialRef worn = RendererOf(setting.node).GetMaterial();
         const auto changed = std::make_shared<Material>(*worn);
         changed->SetTexture(setting.name, LoadTexture(setting.value));

@@ -25,7 +25,10 @@ public:
 private:
     void Arrange() const;
     void Choose(Object& object, int option) const;
-    void Dress() const;
+    void DressAsSaved() const;  // while her scene is not loaded
+    void Dress() const;         // in the picture's own look
+    void PutOn(const Picture::Wear& wear) const;
+    void PutOnSurfaces(const Picture::Wear& wear) const;
     MeshRenderer& RendererOf(const std::string& path) const;
     std::vector<const MeshRenderer*> RenderersOf(const std::vector<std::string>& paths) const;
 

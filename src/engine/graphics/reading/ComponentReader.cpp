@@ -11,6 +11,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CameraDirector.h"
 #include "engine/graphics/ParticleRenderer.h"
+#include "engine/graphics/pictures/Figure.h"
 
 namespace engine {
 namespace {
@@ -81,6 +82,7 @@ void ReadComponents(const Value& node, Object& object, Definitions& definitions,
     if (const Value particles = node["particles"]) ReadParticles(particles, object);
     if (const Value collider = node["collider"]) ReadCollider(collider, object);
     if (const Value background = node["background"]) object.Add<Background>(background.GetColor());
+    if (const Value figure = node["figure"]) object.Add<Figure>(figure.Text());
 }
 
 void MergeController(nlohmann::ordered_json& merged, const Value& controller) {

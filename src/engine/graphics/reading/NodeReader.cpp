@@ -20,9 +20,9 @@ namespace {
 
 constexpr auto FileKeys = std::to_array<std::string_view>({"import", "palette", "pieces", "materials"});
 constexpr auto NodeKeys = std::to_array<std::string_view>(
-    {"at",         "rot",      "scale",      "joint",    "active", "shapes",    "use",      "with",      "params",
-     "color",      "bone",     "outline",    "unlit",    "detail", "material",  "frames",   "squeeze",   "camera",
-     "realCamera", "animator", "parameters", "timeline", "clip",   "particles", "collider", "background"});
+    {"at",         "rot",      "scale",      "joint",    "active", "shapes",    "use",      "with",       "params",
+     "color",      "bone",     "outline",    "unlit",    "detail", "material",  "frames",   "squeeze",    "camera",
+     "realCamera", "animator", "parameters", "timeline", "clip",   "particles", "collider", "background", "figure"});
 
 // What is gathered for a node, which pieces and their users may add to, before its components are made.
 struct Draft {
