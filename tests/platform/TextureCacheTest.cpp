@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/graphics/Model.h"
 #include "engine/scene/Assets.h"
 #include "platform/gl/GlWindow.h"
 #include "support/TestWorld.h"
@@ -42,6 +43,25 @@ TEST_F(TextureCacheTest, AFileThatCannotBeReadIsReportedWhenItsDrawingIsDue) {
     textures.Get(dot, {60, 30});
     textures.UploadDrawings(true);
     EXPECT_NE(textures.Get(dot, {60, 30}).id, 0U);
+}
+
+// A picture that follows her look is painted from the scene as it is when its turn comes. She may have left the look
+// that it was asked for by then (hidden for a moment as a scene changed): painting it would keep the wrong pixels for
+// that look, which is what the screen shows once she is back in it.
+TEST_F(TextureCacheTest, APictureOfALookThatTheSceneHasLeftIsNotPainted) {
+    AddAsset("m/scene.json", R"({"Her": {"Hat": [{"ball": 1}]}})");
+    AddAsset("pictures/a.json", R"({"model": "m/scene.json", "pictures": {"Portrait": {"live": ["Her"]}}})");
+    engine::LoadModel("m/scene.json", AddRoot("Game"));
+    engine::Object& hat = *engine::Find("Her/Hat");
+    const engine::SpriteRef portrait = engine::LoadSprite("Portrait");
+
+    textures.Get(portrait, {64, 64});
+    hat.SetActive(false);
+    EXPECT_FALSE(textures.TakeQueuedPicture()) << "the look asked for is gone";
+    hat.SetActive(true);
+    EXPECT_FALSE(textures.TakeQueuedPicture()) << "nor is it kept waiting";
+    textures.Get(portrait, {64, 64});
+    EXPECT_TRUE(textures.TakeQueuedPicture()) << "asked for again";
 }
 
 }  // namespace

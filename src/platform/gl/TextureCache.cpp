@@ -106,7 +106,9 @@ GlTexture TextureCache::Get(const engine::RenderTextureRef& texture) {
     return target != _targets.end() ? Describe(target->second.image) : GlTexture();
 }
 
+// A look that the scene has left is not painted: it is asked for again if it comes back.
 std::optional<TextureCache::Job> TextureCache::TakeQueuedPicture() {
+    std::erase_if(_queued, [](const SizedSprite& queued) { return !engine::IsCurrentLook(queued.first); });
     if (_queued.empty()) return std::nullopt;
     const SizedSprite key = _queued.front();
     _queued.erase(_queued.begin());

@@ -11,6 +11,7 @@ namespace engine {
 namespace {
 
 struct SpritesByLook : std::map<std::pair<SpriteRef, size_t>, SpriteRef> {};
+struct BasesOfLooks : std::map<const Sprite*, SpriteRef> {};  // each look's sprite, and the sprite that it dresses
 
 struct KnownLook {
     SavedLook look;
@@ -96,8 +97,17 @@ SpriteRef WithCurrentLook(const SpriteRef& sprite) {
     if (const KnownLook* saved = look == 0 ? KnownLookOf(picture) : nullptr) look = saved->key;
     if (look == 0) return sprite;
     SpriteRef& known = RunState<SpritesByLook>()[{sprite, look}];
-    if (!known) known = std::make_shared<Sprite>(*sprite);
+    if (!known) {
+        known = std::make_shared<Sprite>(*sprite);
+        RunState<BasesOfLooks>()[known.get()] = sprite;
+    }
     return known;
+}
+
+bool IsCurrentLook(const SpriteRef& sprite) {
+    const auto& bases = RunState<BasesOfLooks>();
+    const auto base = bases.find(sprite.get());
+    return base == bases.end() || WithCurrentLook(base->second) == sprite;
 }
 
 bool CopyCurrentLook(const Picture& picture, Object& top) {

@@ -19,6 +19,10 @@ struct SavedLook {
 
 // The same sprite for as long as that look stays the same, so that the renderer can keep its pixels.
 SpriteRef WithCurrentLook(const SpriteRef& sprite);
+// False for the sprite of a look that the scene has left since: a picture is painted from the scene as it is when the
+// painting begins, so a look asked for a moment before (as she was hidden for a scene change) would be kept with
+// another look's pixels.
+bool IsCurrentLook(const SpriteRef& sprite);
 // Gives the model's copy below `top` what is shown and worn in the loaded scene; false when there is none to follow.
 bool CopyCurrentLook(const Picture& picture, Object& top);
 
