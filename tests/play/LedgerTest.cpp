@@ -47,6 +47,8 @@ TEST_F(LedgerTest, PassesRewardsThatLookLikeIdleIncomeAndCatchesWhatWasNotOffere
     const Payment afterNoVideo{{"trivia_answer", "trivia_claim_ads"}, 1};  // without ads it is paid at once
     EXPECT_EQ(FaultAfter({afterNoVideo, afterNoVideo, {{}, 0}, {{}, 0}}), "");
     EXPECT_EQ(FaultAfter({{{}, 0}, {{}, 0}, {{}, 0}}, 2e15), "") << "the running total keeps few digits of the income";
+    EXPECT_EQ(FaultAfter({{{}, 0}, {{}, 0}, {{}, 0}, {{}, 0}}, 1.2e16), "")
+        << "a second of income may read as nearly two";
     EXPECT_EQ(FaultAfter({{{"softcurrency_buy", "softcurrency_buy"}, 300, 2, 200}}), "") << "two fingers, two packages";
     EXPECT_TRUE(FaultAfter({{{"softcurrency_buy"}, 300, 2, 100}}).starts_with("300.0" + unexplained));
 }

@@ -165,7 +165,7 @@ void Ledger::AuditMoney() {
     for (auto credit = _credits.begin(); credit != _credits.end(); ++credit)
         if (IsIdleIncome(*credit) && (idle == _credits.end() || credit->amount < idle->amount)) idle = credit;
     if (idle != _credits.end()) {
-        _secondsOwed -= std::round(idle->secondsOfIncome);
+        _secondsOwed -= IdleSeconds(*idle);
         _credits.erase(idle);
     }
     if (!_video.empty()) TakeUnstatedCredit(_video, false);
@@ -174,10 +174,17 @@ void Ledger::AuditMoney() {
                                    credit.secondsOfIncome, _secondsOwed));
 }
 
+// The whole seconds owed that the credit can be, or 0. Read from a running total with few digits left for the income,
+// one second may look like nearly two: then the fewest seconds that fit are taken.
+double Ledger::IdleSeconds(const Credit& credit) const {
+    const double most = std::floor(_secondsOwed);
+    if (most < 1) return 0;
+    const double seconds = std::clamp(std::round(credit.secondsOfIncome), 1.0, most);
+    return std::abs(credit.secondsOfIncome - seconds) < 0.01 + credit.uncertainSeconds ? seconds : 0;
+}
+
 bool Ledger::IsIdleIncome(const Credit& credit) const {
-    const double seconds = std::round(credit.secondsOfIncome);
-    return seconds >= 1 && seconds <= _secondsOwed &&
-           std::abs(credit.secondsOfIncome - seconds) < 0.01 + credit.uncertainSeconds;
+    return IdleSeconds(credit) > 0;
 }
 
 // The claim's credit is the one that idle income cannot explain, if there is one, or else the largest.

@@ -52,6 +52,7 @@ private:
     void AuditMissions(const Totals& now);
     bool TakeCredit(double amount);
     void TakeUnstatedCredit(const std::string& offer, bool preferUnlikeIdle);
+    double IdleSeconds(const Credit& credit) const;
     bool IsIdleIncome(const Credit& credit) const;
     void UseUp(const std::string& offer);
     static Totals Count();
