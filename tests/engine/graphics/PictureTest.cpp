@@ -145,6 +145,23 @@ TEST_F(SavedLookTest, AnOptionThumbnailFollowsTheLoadedSceneExceptForItsOwnNode)
     EXPECT_EQ(WithCurrentLook(LoadSprite("Sprites/Tasks/Hat")), LoadSprite("Sprites/Tasks/Hat")) << "the card's icon";
 }
 
+// A minigame shows a copy of her and takes her off stage in her room meanwhile: her pictures still show her.
+TEST_F(SavedLookTest, APictureShowsHerInHerLookWhileTheSceneHasHerOffStage) {
+    Object& game = run.AddRoot("Game");
+    LoadModel("m/scene.json", game);
+    Object& hat = *game.FindBelow("Hat");
+    hat.Child("Remove")->SetActive(false);
+    hat.Child("Model_02")->SetActive(true);
+    const SpriteRef guest = LoadSprite("Guest");
+    const SpriteRef onStage = WithCurrentLook(guest);
+    hat.SetActive(false);
+    EXPECT_EQ(Shown("Guest"), (std::set<std::string>{"Hat/Model_02"}));
+    EXPECT_EQ(WithCurrentLook(guest), onStage) << "the same look keeps the same pixels";
+    hat.Child("Model_02")->SetActive(false);
+    hat.Child("Model_01")->SetActive(true);
+    EXPECT_NE(WithCurrentLook(guest), onStage) << "a change of look is seen while she is off stage too";
+}
+
 TEST_F(SavedLookTest, AGuestFigureIsMadeInHerLookWhenShownAndMadeAgainOnceItHasChanged) {
     Object& guest = run.AddRoot("Stage").AddChild("Guest");
     guest.SetActive(false);

@@ -53,8 +53,14 @@ bool OptionSets(const Picture::Wear& option, std::string_view name) {
            std::ranges::any_of(option.textures, [&](const auto& texture) { return named(texture.node); });
 }
 
-void MixLook(size_t& hash, const Object& node, const Picture::Wear& option) {
-    if (OptionSets(option, node.Name())) return;
+// What a picture is of, which it shows whether or not the scene has it on stage at the moment.
+bool IsSubject(const Picture& picture, const Object& node) {
+    return std::ranges::any_of(picture.only,
+                               [&](std::string_view path) { return path.substr(path.rfind('/') + 1) == node.Name(); });
+}
+
+void MixLook(size_t& hash, const Object& node, const Picture& picture) {
+    if (OptionSets(picture.option, node.Name())) return;
     Mix(hash, node.Name());
     if (const auto* renderer = node.Get<MeshRenderer>(); renderer && renderer->GetMaterial()) {
         Mix(hash, renderer->GetMaterial()->name);
@@ -62,7 +68,7 @@ void MixLook(size_t& hash, const Object& node, const Picture::Wear& option) {
             if (layer.texture) Mix(hash, layer.texture->Text());
     }
     for (const Object* child : node.Children())
-        if (child->ActiveSelf()) MixLook(hash, *child, option);
+        if (child->ActiveSelf() || IsSubject(picture, *child)) MixLook(hash, *child, picture);
 }
 
 void CopyLook(const Object& from, Object& to) {
@@ -93,7 +99,7 @@ SpriteRef WithCurrentLook(const SpriteRef& sprite) {
     const Picture& picture = *sprite->picture;
     size_t look = 0;
     for (const auto& name : picture.live)
-        if (const Object* node = LoadedNode(picture.model, name)) MixLook(look, *node, picture.option);
+        if (const Object* node = LoadedNode(picture.model, name)) MixLook(look, *node, picture);
     if (const KnownLook* saved = look == 0 ? KnownLookOf(picture) : nullptr) look = saved->key;
     if (look == 0) return sprite;
     SpriteRef& known = RunState<SpritesByLook>()[{sprite, look}];

@@ -73,7 +73,11 @@ MeshRenderer& Stage::RendererOf(const std::string& path) const {
 void Stage::Arrange() const {
     for (const Object* node : ReadModel(_picture.model).top->Children()) node->Copy(_top);
     for (const auto& path : _picture.only) Show(Node(path));
-    if (!CopyCurrentLook(_picture, _top)) DressAsSaved();
+    // Her look, not her place: a minigame may have her off stage in the scene, as it shows another copy of her.
+    if (CopyCurrentLook(_picture, _top))
+        for (const auto& path : _picture.only) Show(Node(path));
+    else
+        DressAsSaved();
     PutOn(_picture.option);
     for (Animator* animator : _top.GetAllBelow<Animator>())
         for (const auto& [name, value] : _picture.parameters) animator->SetFloat(name, value);
