@@ -130,6 +130,18 @@ TEST_F(StoryDirector, ARowWithoutCameraOrBubbleStaysInTheRoomAndBringsSkippedCon
     EXPECT_TRUE(engine::Find("StoryButton")->ActiveSelf());
 }
 
+// A customer whose tutorial is through may still have rows of events to come, such as one of a task's scene, after
+// a restart too: the flow that waits for such a row would wait for ever without a bubble to show it in.
+TEST_F(StoryDirector, AnEventRowPlaysAfterARestartPastTheTutorial) {
+    SeedStory(EventRows);
+    SeedSave(R"({"MyName": "Ana", "Users": [{"Name": "C1", "TutorialViewed": ["S7", "S8", "All"]}]})");
+    Start();
+    StartTask(4);
+    EXPECT_TRUE(Sees("task begins"));
+    Tap("Left");
+    EXPECT_EQ(continued, 1);
+}
+
 TEST_F(StoryDirector, NothingCarriesOverToTheNextCustomer) {
     SeedStory(R"({"S1": {"Text": "Tap it", "Tutorial": "1"}})");
     Start();

@@ -45,9 +45,12 @@ void GameTutorialManager::RemoteConfigUpdate(bool /*isOnline*/) {
     _enableNewTutorial = Hub().GameConfigManager().GetValueBool("config_enable_new_tutorial", true);
 }
 
+// The bubbles are found also for a customer whose tutorial is through: rows of events, such as a task's, may still
+// come, and whoever waits for one would wait for ever without a bubble to show it in.
 void GameTutorialManager::CheckingToStart() {
     _customer = Hub().GameState().Customer;
     ShowPassedControls();
+    MapDialogues();
     if (Hub().GameState().IsTutorialViewed(_customer)) {
         MenuManager& menus = Hub().MenuManager();
         if (menus.makeoverMenu) menus.makeoverMenu->SliderVisible(false);
@@ -55,7 +58,6 @@ void GameTutorialManager::CheckingToStart() {
         SwitchState(STATES::All);
     } else {
         ResetStories();
-        MapDialogues();
         const auto last = ParseStoryState(Hub().GameState().TutorialViewed(_customer));
         SwitchState(last ? NextStoryState(*last) : STATES::S1);
     }
