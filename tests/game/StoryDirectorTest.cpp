@@ -130,12 +130,13 @@ TEST_F(StoryDirector, ARowWithoutCameraOrBubbleStaysInTheRoomAndBringsSkippedCon
     EXPECT_TRUE(engine::Find("StoryButton")->ActiveSelf());
 }
 
-// A customer whose tutorial is through may still have rows of events to come, such as one of a task's scene, after
-// a restart too: the flow that waits for such a row would wait for ever without a bubble to show it in.
-TEST_F(StoryDirector, AnEventRowPlaysAfterARestartPastTheTutorial) {
+// Past the tutorial a customer's rows are read again when a report changes the tables, and an event may then play
+// one, such as a row of a task's scene: the flow that waits for it would wait for ever without a bubble to show it in.
+TEST_F(StoryDirector, AnEventRowAfterTheTutorialFindsItsBubble) {
     SeedStory(EventRows);
     SeedSave(R"({"MyName": "Ana", "Users": [{"Name": "C1", "TutorialViewed": ["S7", "S8", "All"]}]})");
     Start();
+    Director().ResetStories();
     StartTask(4);
     EXPECT_TRUE(Sees("task begins"));
     Tap("Left");
