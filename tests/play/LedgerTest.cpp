@@ -53,4 +53,24 @@ TEST_F(LedgerTest, PassesRewardsThatLookLikeIdleIncomeAndCatchesWhatWasNotOffere
     EXPECT_TRUE(FaultAfter({{{"softcurrency_buy"}, 300, 2, 100}}).starts_with("300.0" + unexplained));
 }
 
+// Where the income is tiny beside the running total, the rounding is wider than a tap's pay: a tap's claim must take
+// its own credit, not the second of idle income paid in the same frame.
+TEST_F(LedgerTest, ATapAndASecondOfIncomeInOneFrameEachTakeTheirOwnCredit) {
+    SeedSave(R"({"MyName": "Ana", "Tasks": [{"ID": 1, "Customer": "C1", "Level": 3}], "TotalMoneyEarned": 8e15,
+        "Users": [{"Name": "C1", "Money": 1000, "TutorialViewed": ["S1", "S4", "S5", "S6", "S7", "All"]}]})");
+    Start();
+    game::GameState& state = game::Hub().GameState();
+    player::Journal journal;
+    auto& ledger = driver->World().Scenes().Persistent().AddRoot("Observers").Add<player::Ledger>(journal);
+    Step(2);
+    const double income = state.TotalMoneyPerSecond();
+    ASSERT_LT(income, 8e15 * 1e-15) << "the rounding must be wider than both payments";
+    const double tap = 1;
+    ledger.Record("click_money", {{"money", tap}});
+    state.AddMoney(income);  // as idle income comes first in a frame
+    state.AddMoney(tap);
+    Step(0.5);
+    EXPECT_EQ(journal.Fault(), "");
+}
+
 }  // namespace

@@ -202,11 +202,13 @@ void Ledger::TakeUnstatedCredit(const std::string& offer, bool preferUnlikeIdle)
     UseUp(offer);
 }
 
+// The nearest credit: where the running total keeps few digits, the rounding may be wider than a tap or a second of
+// idle income, and the first one in reach would leave the other unexplained.
 bool Ledger::TakeCredit(double amount) {
     const double rounding = std::max(amount * 1e-6, _earned * 1e-15);
-    const auto credit =
-        std::ranges::find_if(_credits, [&](const Credit& one) { return std::abs(one.amount - amount) <= rounding; });
-    if (credit == _credits.end()) return false;
+    const auto distance = [amount](const Credit& one) { return std::abs(one.amount - amount); };
+    const auto credit = std::ranges::min_element(_credits, std::less<>(), distance);
+    if (credit == _credits.end() || distance(*credit) > rounding) return false;
     _credits.erase(credit);
     return true;
 }
