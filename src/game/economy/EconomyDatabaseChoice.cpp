@@ -17,7 +17,7 @@ void EconomyDatabase::CreateChangeItemIcon(const Row& task) {
 
 void EconomyDatabase::ButtonOnscreenClicked(const Row& task) {
     const ItemRef item = ItemOf(task->GetInfoDatabase().Map());
-    if (!item || item->isRemove) return;
+    if (!item || item->isRemove || Hub().MenuManager().IsStageTaken()) return;  // a second finger opened a letter
     if (_currentItem) {
         if (!Hub().MenuManager().DecoOptionalPopupActive()) return;  // a task is being finished
         RestoreChoice(*_currentItem);

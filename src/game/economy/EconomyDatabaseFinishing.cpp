@@ -20,6 +20,7 @@ namespace game {
 namespace {
 
 constexpr float BreakDelay = 0.5f;
+constexpr float StageWaitSeconds = 0.25f;
 constexpr float TimelineLead = 0.2f;  // a timeline that ran out would show the old look again for a moment
 
 }  // namespace
@@ -96,6 +97,9 @@ void EconomyDatabase::CustomerTaskComplete(engine::Rect* from, const engine::Act
 
 void EconomyDatabase::HandleTaskComplete(const ItemRef& item) {
     _currentItem = item;
+    // A letter or a screen that another finger opened while the task's sparkle flew has the stage: the task's choice or
+    // scene waits until it has gone, or it would come up over it and give the interface back in its middle.
+    if (Hub().MenuManager().IsStageTaken()) return After(StageWaitSeconds, [this, item] { HandleTaskComplete(item); });
     if (!item->isRemove) return OpenChoice(item);
     // Saved before its scene plays: after a kill in the middle, the next start completes it.
     item->currentIndex = 1;

@@ -6,7 +6,6 @@
 #include "engine/scene/World.h"
 #include "game/activities/live/GameLiveManager.h"
 #include "game/activities/minigames/GameMiniManager.h"
-#include "game/activities/story/StoryPopupMenu.h"
 #include "game/content/MainDatabase.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameProfileManager.h"
@@ -42,17 +41,9 @@ void RoomManager::FrameStep() {
 // whatever has the stage: an open letter (whose Accept would then load the game in its middle), the reply game, the
 // settings.
 bool RoomManager::IsIdle() const {
-    const GameMiniManager& minigames = Hub().GameMiniManager();
-    return _roomLoaded && (_flow == Flow::None || _flow == Flow::Pause) && !minigames.IsUnderWay() &&
-           !minigames.IsMailOpen() && !Hub().GameTutorialManager().IsDialogueShowing() && !IsStoryScreenShowing() &&
-           !Hub().GameLiveManager().IsReplying() && !Hub().MenuManager().IsOtherScreenUp() &&
+    return _roomLoaded && (_flow == Flow::None || _flow == Flow::Pause) && !Hub().MenuManager().IsStageTaken() &&
+           !Hub().GameTutorialManager().IsDialogueShowing() &&
            std::ranges::none_of(_economyDatabases, [](const auto& tab) { return tab->IsBusy(); });
-}
-
-// A story screen, such as the one at the end of a date, gives the interface back when it closes.
-bool RoomManager::IsStoryScreenShowing() {
-    const StoryPopupMenu* screen = Hub().MenuManager().storyPopup;
-    return screen && screen->Owner().ActiveInScene();
 }
 
 engine::Action RoomManager::InThisRoom(engine::Action step) {

@@ -112,7 +112,6 @@ public:
     std::string GetNextStory() const;  // "" after the last customer
 
     bool IsIdle() const;  // nothing of the chapter is under way
-    static bool IsStoryScreenShowing();
 
 private:
     // What the chapter is in the middle of. The two checks wait until it is None again.

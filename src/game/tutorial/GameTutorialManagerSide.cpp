@@ -92,10 +92,13 @@ void GameTutorialManager::ShowDating2() {
 }
 
 // The second date's story leads on to the final reveal, also when the date itself is skipped: a report that turns the
-// guided dates off may come while the room awaits it.
+// guided dates off may come while the room awaits it. The dates are the first customer's, and are told only until her
+// final reveal: after it they would come over the show that ends them, or in another customer's chapter.
 void GameTutorialManager::SkipDate(std::string_view preference, int storyScreen) {
     MarkSeen(preference);
     GameMiniManager::SetShowTutorial(false);
+    const GameState& state = Hub().GameState();
+    if (state.Customer != GuidedCustomer || state.RevealViewed()) return;
     if (storyScreen == SecondDateScreen) return Hub().RoomManager().ShowDateStory();
     Hub().MenuManager().DisplayStoryPopup(storyScreen, {});
 }

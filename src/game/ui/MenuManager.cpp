@@ -8,10 +8,12 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Raycaster.h"
+#include "game/activities/live/GameLiveManager.h"
 #include "game/activities/live/ReplyToChatPopMenu.h"
 #include "game/activities/minigames/GameMiniManager.h"
 #include "game/activities/missions/EpicPopupMenu.h"
 #include "game/activities/story/StoryMenu.h"
+#include "game/activities/story/StoryPopupMenu.h"
 #include "game/core/GameConfigManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GameState.h"
@@ -106,12 +108,20 @@ bool MenuManager::IsOtherScreenUp() const {
     return settingMenu->Owner().ActiveInScene() || storyMenu->Owner().ActiveInScene();
 }
 
+bool MenuManager::IsSceneUp() const {
+    const GameMiniManager& minigames = Hub().GameMiniManager();
+    return minigames.IsMailOpen() || minigames.IsUnderWay() || IsOtherScreenUp() ||
+           (storyPopup && storyPopup->Owner().ActiveInScene()) || Hub().GameLiveManager().IsReplying();
+}
+
 void MenuManager::DisplayMakeoverMenu() {
     footerMenu->Owner().SetActive(true);
     SetVisibleMenu(makeoverMenu);
 }
 
+// Their buttons hide under every scene; only a second finger in the frame in which one opens can reach them.
 void MenuManager::DisplaySettingMenu() {
+    if (IsSceneUp() || DecoOptionalPopupActive()) return;
     Hub().GameAnalyticsManager().OpenSetting();
     SetVisibleMenu(settingMenu);
 }
@@ -121,6 +131,7 @@ void MenuManager::DisplayStoryMenu(bool value) {
         DisplayMakeoverMenu();
         return;
     }
+    if (IsSceneUp() || DecoOptionalPopupActive()) return;
     HideForCutScene();
     Hub().GameAnalyticsManager().UIStory();
     SetVisibleMenu(storyMenu);
@@ -154,7 +165,9 @@ void MenuManager::ProcessDisplayGroup() {
 }
 
 void MenuManager::ApplyDisplayGroup(const VisibleGroup& change) {
-    const bool hidden = change.Value;
+    // An open letter keeps the interface under it dimmed until the invitation ends, whatever else closes meanwhile.
+    const bool heldByLetter = change.Type == VISIBLE_GROUP_TYPE::cut_scene && Hub().GameMiniManager().IsMailOpen();
+    const bool hidden = change.Value || heldByLetter;
     if (hidden)
         _hiddenGroups.insert(change.Type);
     else

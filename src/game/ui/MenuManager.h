@@ -65,6 +65,11 @@ public:
     void DisplayStoryMenu(bool value);
     void CloseCurrentMenu() { SetVisibleMenu(nullptr); }
     bool IsOtherScreenUp() const;  // the settings or the story chooser, in place of the main screen
+    // A letter, a minigame, a story screen or the reply game is up over the screens; with another screen, or the
+    // option chooser, it has the stage: what a delayed call or a second finger would open now would come up over it.
+    bool IsSceneUp() const;
+    bool IsStageTaken() const { return IsSceneUp() || IsOtherScreenUp(); }
+    bool IsStageTakenOrChoosing() const { return IsStageTaken() || DecoOptionalPopupActive(); }
     void OnBack();
     void UpdateAdsStatus();  // ads end for the run once the customer's tutorials are through
     void AddGem(int value);  // the only way gems change

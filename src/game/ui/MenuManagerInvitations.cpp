@@ -75,7 +75,11 @@ void MenuManager::ShowMailBallonPopup(bool value, engine::Vec3 worldPosition, en
             engine::CanvasExtensions::WorldToCanvasPosition(*m_canvas, worldPosition, camera);
 }
 
+// The letter has the stage to itself: a second finger may have opened something else in the same frame, and a card
+// held down under it would go on buying and finish a task behind it.
 void MenuManager::ShowMinigamePopup() {
+    if (IsStageTakenOrChoosing()) return;
+    DeactiveHoldUpgrade();
     const std::string name = Minigames().GetMinigameName();
     auto* mail = dynamic_cast<ConfirmPopupMenu*>(GetMinigamesPopup(Minigames().GetOpenMailName()));
     footerMenu->ShowMail(false);

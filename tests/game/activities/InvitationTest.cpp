@@ -269,6 +269,23 @@ TEST_F(Invitation, AMilestoneFinishedWhileTheMailIsOpenWaitsForTheLetter) {
     EXPECT_TRUE(driver->StepUntil(milestoneEnds, 5));
 }
 
+// Her final reveal ends her dates and her press: a mail of hers still on its way, or one that would come later, would
+// tell of a date that was never played, over the popup that offers the next customer.
+TEST_F(Invitation, NoMailOfHersComesAfterHerFinalReveal) {
+    const Document settings{{"countdown", 10}, {"disappear_countdown", 8}, {"minigames", Document::parse(Both)}};
+    SeedConfig(Document{{"config_minigames", settings}, {"config_enable_new_tutorial", false}}.dump());
+    preferences.erase("show_photoShoot_tutorial");  // the first shoot's mail tells its story as it comes
+    StartAt(5);
+    game::Hub().ShowMinigames(1);
+    ASSERT_TRUE(Minigames().HasMinigame());
+    State().RevealViewed(true);
+    Step(60);
+    EXPECT_FALSE(Minigames().HasMinigame());
+    EXPECT_FALSE(Control("MailButton"));
+    EXPECT_FALSE(game::Hub().MenuManager().storyPopup->Owner().ActiveInScene());
+    EXPECT_FALSE(Minigames().ForceShow(0));
+}
+
 TEST_F(Invitation, ASecondDateSkippedAfterAReportStillLeadsToTheFinalReveal) {
     LaunchBeforeTheSecondDate();
     if (HasFatalFailure()) return;

@@ -112,6 +112,43 @@ TEST_F(BuyingTest, AHoldEndsWhenASecondFingerOpensAnotherScreen) {
     EXPECT_EQ(Level(1), levelAtTheOpening) << "the cards bought on under the settings screen";
 }
 
+TEST_F(BuyingTest, ALetterOpenedByASecondFingerEndsTheHold) {
+    StartWith({{.map = "Hair", .costs = std::vector<double>(30, 1)}});
+    game::Hub().ShowMinigames(0);
+    ASSERT_TRUE(WaitFor("MailButton"));
+    const engine::Vec2 card = Control("Content/1")->at;
+    const engine::Vec2 mail = Control("MailButton")->at;
+    Card(1)->m_UpgradeCycle = 0;
+    driver->Down(card);
+    Step(0.5);
+    driver->Touch(engine::InputEvent::Kind::Down, mail, 1);
+    driver->Frame();
+    const int levelAtTheOpening = Level(1);
+    driver->Touch(engine::InputEvent::Kind::Up, mail, 1);
+    driver->Frame();
+    ASSERT_TRUE(Shows("Conference/Open"));
+    Step(0.5);
+    driver->Up(card);
+    EXPECT_EQ(Level(1), levelAtTheOpening) << "the card bought on under the letter";
+}
+
+// The task is finished as the letter opens: its choice waits for the letter, and the interface stays dimmed under it.
+TEST_F(BuyingTest, ATaskFinishedAsALetterOpensWaitsForTheLetterToClose) {
+    StartWith({{.map = "Hair", .costs = {0, 1}}});
+    game::Hub().ShowMinigames(0);
+    ASSERT_TRUE(WaitFor("MailButton"));
+    TapCard(1, 0);
+    game::Hub().MenuManager().ShowMinigamePopup();
+    Step(3);
+    ASSERT_TRUE(Shows("Conference/Open"));
+    EXPECT_FALSE(game::Hub().MenuManager().DecoOptionalPopupActive()) << "the chooser came up over the letter";
+    EXPECT_FALSE(Shows("Footer/Bar"));
+    Tap("Decline");
+    EXPECT_TRUE(driver->StepUntil([] { return game::Hub().MenuManager().DecoOptionalPopupActive(); }, 3));
+    Choose(1);
+    EXPECT_TRUE(driver->StepUntil([] { return Shows("Footer/Bar"); }, 3)) << "the interface is back after the choice";
+}
+
 TEST_F(BuyingTest, ATapOnTheRoomEarnsAndADragTurnsHerInstead) {
     StartWith({{.map = "Hair", .incomes = {250}}});
     State().SetReady(false);

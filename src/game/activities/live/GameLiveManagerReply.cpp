@@ -83,8 +83,10 @@ void GameLiveManager::CountDownPrompt() {
     engine::SceneObjectExtensions::Active(m_replyToChatGO, false);
 }
 
+// A second finger may have opened a letter, a screen or a choice in the same frame; the prompt hides under each.
 void GameLiveManager::OnClickReplyToChat() {
-    if (_isReplying || !FindAnimator(_charAnimator, "Character") || !FindAnimator(_faceAnimator, "FaceRoot")) return;
+    if (_isReplying || Hub().MenuManager().IsStageTakenOrChoosing()) return;
+    if (!FindAnimator(_charAnimator, "Character") || !FindAnimator(_faceAnimator, "FaceRoot")) return;
     _isReplying = true;
     _tutorialWaits = false;
 
