@@ -77,7 +77,8 @@ protected:
         run.AddAsset("pictures/a.json", R"({"customer": "C9", "model": "m/scene.json",
             "presets": {"her": {"live": ["Her"]}},
             "pictures": {"Portrait": {"like": "her", "choose": {"Hat": 1, "Coat": 1}},
-                "Guest": {"like": "her", "only": ["Hat"], "choose": {"Hat": 1}}},
+                "Guest": {"like": "her", "only": ["Hat"], "choose": {"Hat": 1}},
+                "Outing": {"like": "her", "outfit": "Out", "choose": {"Hat": 1, "Coat": 1}}},
             "tasks": {"Hat": {"node": "Hat", "like": "her", "only": ["Her"], "options": 2}}})");
     }
 
@@ -87,6 +88,10 @@ protected:
         for (const MeshRenderer* renderer : Stage(*LoadSprite(path)->picture).Subject())
             shown.insert(renderer->Owner().Parent()->Name() + "/" + renderer->Owner().Name());
         return shown;
+    }
+    // Puts on one option of the item, with its layer to remove gone.
+    static void Wear(Object& her, const std::string& item, const std::string& option) {
+        for (Object* layer : her.FindBelow(item)->Children()) layer->SetActive(layer->Name() == option);
     }
     static SavedLook Wearing(std::vector<std::pair<std::string, int>> choices, bool finished) {
         return {.chosen = {.choices = std::move(choices)}, .finished = finished};
@@ -160,6 +165,54 @@ TEST_F(SavedLookTest, APictureShowsHerInHerLookWhileTheSceneHasHerOffStage) {
     hat.Child("Model_02")->SetActive(false);
     hat.Child("Model_01")->SetActive(true);
     EXPECT_NE(WithCurrentLook(guest), onStage) << "a change of look is seen while she is off stage too";
+}
+
+// A minigame takes her off stage and dresses a copy of her: its option buttons show her as the copy is dressed.
+TEST_F(SavedLookTest, HerPicturesFollowTheCopyThatStandsInForHerWhileItLives) {
+    Object& game = run.AddRoot("Game");
+    LoadModel("m/scene.json", game);
+    Object& her = *game.Child("Her");
+    Wear(her, "Coat", "Model_01");
+    Object& shoot = run.AddRoot("Shoot");
+    Object& copy = her.Copy(shoot);
+    her.SetActive(false);
+    LendLook(her, copy);
+    const SpriteRef thumbnail = LoadSprite("Sprites/Options/C9/Hat_01");
+    const SpriteRef asInTheRoom = WithCurrentLook(thumbnail);
+
+    Wear(copy, "Coat", "Model_02");
+    EXPECT_EQ(Shown("Sprites/Options/C9/Hat_01"), (std::set<std::string>{"Hat/Model_01", "Coat/Model_02"}));
+    EXPECT_NE(WithCurrentLook(thumbnail), asInTheRoom);
+
+    shoot.Destroy();
+    EXPECT_EQ(Shown("Sprites/Options/C9/Hat_01"), (std::set<std::string>{"Hat/Model_01", "Coat/Model_01"}));
+    EXPECT_EQ(WithCurrentLook(thumbnail), asInTheRoom);
+}
+
+// The story of a date shows her as she went out, after the copy of her that was dressed for it is gone.
+TEST_F(SavedLookTest, APictureThatNamesAKeptOutfitWearsItWhateverTheRoomAndTheCopyDoLater) {
+    using Names = std::set<std::string>;
+    Object& game = run.AddRoot("Game");
+    LoadModel("m/scene.json", game);
+    Object& her = *game.Child("Her");
+    Wear(her, "Hat", "Model_01");
+    Wear(her, "Coat", "Model_01");
+    EXPECT_EQ(Shown("Outing"), (Names{"Hat/Model_01", "Coat/Model_01"})) << "nothing kept: her look in the room";
+
+    Object& date = run.AddRoot("Date");
+    Object& copy = her.Copy(date);
+    Wear(copy, "Hat", "Model_02");
+    KeepOutfit("C9", "Out", copy);
+    Wear(copy, "Coat", "Model_02");
+    const SpriteRef outing = WithCurrentLook(LoadSprite("Outing"));
+    date.Destroy();
+    Wear(her, "Coat", "Model_02");
+    EXPECT_EQ(Shown("Outing"), (Names{"Hat/Model_02", "Coat/Model_01"}));
+    EXPECT_EQ(WithCurrentLook(LoadSprite("Outing")), outing) << "her pixels stay as long as the outfit";
+    EXPECT_EQ(Shown("Portrait"), (Names{"Hat/Model_01", "Coat/Model_02"})) << "a picture that names none";
+
+    game.Destroy();
+    EXPECT_EQ(Shown("Outing"), (Names{"Hat/Model_02", "Coat/Model_01"})) << "also while her room is not loaded";
 }
 
 TEST_F(SavedLookTest, AGuestFigureIsMadeInHerLookWhenShownAndMadeAgainOnceItHasChanged) {

@@ -2,6 +2,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/device/AdMediation.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/Sprite.h"
+#include "engine/graphics/pictures/Stage.h"
 #include "game/activities/minigames/Photoshoot.h"
 #include "game/activities/minigames/PhotoshootScore.h"
 #include "game/ui/Menu.h"
@@ -97,6 +99,16 @@ protected:
     static engine::TextureRef Lips(const engine::Object& figure) {
         return figure.FindBelow("Face")->GetBelow<engine::MeshRenderer>()->GetMaterial()->GetTexture("_Lips");
     }
+
+    // Whether the picture, made now, shows that option of her item.
+    static bool PictureShows(const std::string& sprite, const std::string& item, const std::string& option) {
+        const engine::Stage stage(*engine::LoadSprite(sprite)->picture);
+        return stage.Node(item).Child(option)->ActiveSelf();
+    }
+    static std::string LipsIn(const std::string& sprite) {
+        const engine::Stage stage(*engine::LoadSprite(sprite)->picture);
+        return stage.Node("Face").GetBelow<engine::MeshRenderer>()->GetMaterial()->GetTexture("_Lips")->Text();
+    }
 };
 
 TEST_F(Photoshoot, PaysTheOutfitsPoints) {
@@ -126,6 +138,7 @@ TEST_F(Photoshoot, OnlyTheCopyChangesClothes) {
     Choose({3, 3});
     const engine::Object& copy = *engine::Find("LookAtCamera/Character");
     EXPECT_TRUE(copy.FindBelow("Hair/Model_03")->ActiveInScene());
+    EXPECT_TRUE(PictureShows("Sprites/Options/C1/Lipstick_01", "Hair", "Model_03")) << "her hair on the lips' options";
     EXPECT_NE(Lips(copy), before);
     EXPECT_EQ(Lips(*customer), before);
 
@@ -173,6 +186,9 @@ TEST_F(Photoshoot, TheFirstDateIsGuidedAndEndsWithItsStory) {
     EXPECT_EQ(SecondsPaidBy("Rewards/Claim"), 8);
     EXPECT_TRUE(Seen("show_photoShoot_tutorial") && Seen("show_story_screen_5"));
     EXPECT_FALSE(game::Hub().GameTutorialManager().HasPointerSteps());
+    EXPECT_FALSE(engine::Find("LookAtCamera"));
+    EXPECT_TRUE(PictureShows("Sprites/Story/NoraPosing", "Blouse", "Model_03")) << "her story, in the date's top";
+    EXPECT_FALSE(PictureShows("Sprites/Story/NoraTriumphant", "Blouse", "Model_03")) << "the chapter's end, in hers";
 }
 
 TEST_F(Photoshoot, TheSecondDateLeadsThroughItsStoryToTheRevealAlsoWhenTheTablesChangeMeanwhile) {
@@ -187,6 +203,7 @@ TEST_F(Photoshoot, TheSecondDateLeadsThroughItsStoryToTheRevealAlsoWhenTheTables
     Step(16.5);
     FollowPointer({"Sheet/Stars"});
     EXPECT_EQ(SecondsPaidBy("Rewards/Claim"), 11);
+    EXPECT_NE(LipsIn("Sprites/Story/NoraSitting"), LipsIn("Sprites/Story/NoraTriumphant")) << "the date's lipstick";
 
     for (int press = 0; press < 4; ++press) {
         ASSERT_TRUE(WaitFor("StoryPopup/Skip")) << press;

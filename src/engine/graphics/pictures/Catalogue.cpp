@@ -16,8 +16,8 @@ namespace {
 
 constexpr int DeepestPreset = 16;
 constexpr auto PictureKeys = std::to_array<std::string_view>(
-    {"model",      "like", "only", "live",  "hide", "show",   "choose", "textures", "materials", "frames",
-     "parameters", "time", "view", "focus", "zoom", "centre", "span",   "camera",   "aspect",    "background"});
+    {"model",      "like", "only", "live",  "outfit", "hide",   "show", "choose", "textures", "materials", "frames",
+     "parameters", "time", "view", "focus", "zoom",   "centre", "span", "camera", "aspect",   "background"});
 constexpr auto TaskKeys = std::to_array<std::string_view>({"icon", "node", "set", "options", "cover", "emoji"});
 
 std::vector<std::string> Names(const Value& list) {
@@ -30,6 +30,7 @@ void ReadSubject(const Value& value, Picture& picture) {
     picture.model = value["model"].Text(picture.model);
     if (value["only"]) picture.only = Names(value["only"]);
     if (value["live"]) picture.live = Names(value["live"]);
+    picture.outfit = value["outfit"].Text(picture.outfit);
     for (const auto& node : Names(value["hide"])) {
         std::erase(picture.show, node);
         picture.hide.push_back(node);

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Model.h"
+#include "engine/scene/Object.h"
 #include "engine/scene/World.h"
 
 namespace engine {
@@ -18,6 +20,12 @@ struct KnownLook {
     size_t key = 0;
 };
 struct SavedLooks : std::map<std::string, KnownLook, std::less<>> {};
+struct StandIns : std::vector<std::pair<Handle<const Object>, Handle<const Object>>> {};
+struct KeptOutfit {
+    std::unique_ptr<Object> holder;  // outside every scene, so that nothing in the game changes it
+    const Object* figure = nullptr;
+};
+struct KeptOutfits : std::map<std::pair<std::string, std::string>, KeptOutfit, std::less<>> {};
 
 void Mix(size_t& hash, std::string_view text) {
     hash = hash * 31 + std::hash<std::string_view>()(text);
@@ -53,14 +61,30 @@ bool OptionSets(const Picture::Wear& option, std::string_view name) {
            std::ranges::any_of(option.textures, [&](const auto& texture) { return named(texture.node); });
 }
 
+const Object* OutfitOf(const Picture& picture) {
+    if (picture.outfit.empty() || picture.live.empty()) return nullptr;
+    const auto& outfits = RunState<KeptOutfits>();
+    const auto found = outfits.find(std::pair(picture.customer, picture.outfit));
+    return found == outfits.end() ? nullptr : found->second.figure;
+}
+
+// What the picture takes the look of a node of the loaded scene from.
+const Object& Wearer(const Object& node, const Picture& picture) {
+    if (const Object* outfit = OutfitOf(picture); outfit && outfit->Name() == node.Name()) return *outfit;
+    for (const auto& [original, standIn] : RunState<StandIns>())
+        if (original == &node && standIn) return *standIn;
+    return node;
+}
+
 // What a picture is of, which it shows whether or not the scene has it on stage at the moment.
 bool IsSubject(const Picture& picture, const Object& node) {
     return std::ranges::any_of(picture.only,
                                [&](std::string_view path) { return path.substr(path.rfind('/') + 1) == node.Name(); });
 }
 
-void MixLook(size_t& hash, const Object& node, const Picture& picture) {
-    if (OptionSets(picture.option, node.Name())) return;
+void MixLook(size_t& hash, const Object& loaded, const Picture& picture) {
+    if (OptionSets(picture.option, loaded.Name())) return;
+    const Object& node = Wearer(loaded, picture);
     Mix(hash, node.Name());
     if (const auto* renderer = node.Get<MeshRenderer>(); renderer && renderer->GetMaterial()) {
         Mix(hash, renderer->GetMaterial()->name);
@@ -71,7 +95,8 @@ void MixLook(size_t& hash, const Object& node, const Picture& picture) {
         if (child->ActiveSelf() || IsSubject(picture, *child)) MixLook(hash, *child, picture);
 }
 
-void CopyLook(const Object& from, Object& to) {
+void CopyLook(const Object& loaded, Object& to, const Picture& picture) {
+    const Object& from = Wearer(loaded, picture);
     const auto* worn = from.Get<MeshRenderer>();
     if (auto* renderer = to.Get<MeshRenderer>(); renderer && worn) {
         renderer->SetMaterial(worn->GetMaterial());
@@ -81,7 +106,7 @@ void CopyLook(const Object& from, Object& to) {
         const Object* original = from.Child(child->Name());
         if (!original) continue;
         child->SetActive(original->ActiveSelf());
-        CopyLook(*original, *child);
+        CopyLook(*original, *child, picture);
     }
 }
 
@@ -100,6 +125,7 @@ SpriteRef WithCurrentLook(const SpriteRef& sprite) {
     size_t look = 0;
     for (const auto& name : picture.live)
         if (const Object* node = LoadedNode(picture.model, name)) MixLook(look, *node, picture);
+    if (const Object* outfit = look == 0 ? OutfitOf(picture) : nullptr) MixLook(look, *outfit, picture);
     if (const KnownLook* saved = look == 0 ? KnownLookOf(picture) : nullptr) look = saved->key;
     if (look == 0) return sprite;
     SpriteRef& known = RunState<SpritesByLook>()[{sprite, look}];
@@ -120,10 +146,24 @@ bool CopyCurrentLook(const Picture& picture, Object& top) {
     bool copied = false;
     for (const auto& name : picture.live) {
         const Object* loaded = LoadedNode(picture.model, name);
-        if (loaded) CopyLook(*loaded, *top.Child(name));
+        if (loaded) CopyLook(*loaded, *top.Child(name), picture);
         copied = copied || loaded;
     }
-    return copied;
+    const Object* outfit = copied ? nullptr : OutfitOf(picture);
+    if (Object* wearer = outfit ? top.FindBelow(outfit->Name()) : nullptr) CopyLook(*outfit, *wearer, picture);
+    return copied || outfit;
+}
+
+void LendLook(const Object& original, const Object& standIn) {
+    auto& standIns = RunState<StandIns>();
+    std::erase_if(standIns, [&](const auto& pair) { return !pair.first || !pair.second || pair.first == &original; });
+    standIns.emplace_back(original, standIn);
+}
+
+void KeepOutfit(const std::string& customer, const std::string& outfit, const Object& figure) {
+    KeptOutfit& kept = RunState<KeptOutfits>()[{customer, outfit}];
+    kept.holder = Object::Detached(outfit);
+    kept.figure = &figure.Copy(*kept.holder);
 }
 
 void SetSavedLook(const std::string& customer, SavedLook look) {

@@ -29,6 +29,7 @@ struct Picture {
     std::string customer;  // whose saved look the `live` nodes wear while her scene is not loaded
     std::vector<std::string> only;
     std::vector<std::string> live;
+    std::string outfit;  // with `live`: an outfit that the game may have kept for her, worn in place of her look
     std::vector<std::string> hide;
     std::vector<std::string> show;
     Wear look;

@@ -7,6 +7,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/device/Preferences.h"
 #include "engine/graphics/MeshRenderer.h"
+#include "engine/graphics/pictures/LiveLook.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Text.h"
@@ -26,6 +27,9 @@ namespace game {
 namespace {
 
 constexpr std::string_view PlainTheme = "STUDIO";  // for a chapter without sets, or a theme without scenery
+// The outfits that the pictures of the dates' stories name.
+constexpr std::string_view FirstDateOutfit = "FirstDate";
+constexpr std::string_view SecondDateOutfit = "SecondDate";
 
 // Materials are shared, so a lipstick tried on the copy would stay on the customer.
 void GiveOwnMaterials(engine::Object& figure) {
@@ -91,6 +95,7 @@ void Photoshoot::CopyCharacter(engine::Object& stand) {
     GiveOwnMaterials(*_characterClone);
     _character->SetActive(false);
     _characterAnimator = _characterClone->Get<engine::Animator>();
+    engine::LendLook(*_character, *_characterClone);  // the option buttons show her as she stands here
 }
 
 void Photoshoot::InitPhotoshoot() {
@@ -133,6 +138,14 @@ void Photoshoot::CheckTutorial() {
     pointAt(shootingPlayBtnRects);
     pointAt(starGroupRects);
     _finish.Add(*this, [this](bool) { FinishDate(); });
+}
+
+// Her date's story comes after this scene is gone, and shows her as she was photographed. Nothing of it is saved: the
+// story counts as seen as it opens, so a later run never shows it again.
+void Photoshoot::KeepDateOutfit() const {
+    if (_date == Date::None || !_characterClone) return;
+    const std::string_view outfit = _date == Date::First ? FirstDateOutfit : SecondDateOutfit;
+    engine::KeepOutfit(Hub().GameState().Customer, std::string(outfit), *_characterClone);
 }
 
 void Photoshoot::FinishDate() {

@@ -89,6 +89,7 @@ private:
     void CopyCharacter(engine::Object& stand);
     void InitPhotoshoot();
     void CheckTutorial();
+    void KeepDateOutfit() const;
     void FinishDate();
     std::string Theme() const;
 

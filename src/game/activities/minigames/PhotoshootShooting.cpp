@@ -50,6 +50,7 @@ void Photoshoot::ShootingPlay() {
     if (std::exchange(_isShooting, true)) return;
     engine::Invoke(_fade, FadeSeconds);
     Hub().GameAnalyticsManager().PhotoshootTakePhoto(_totalReward, Theme());
+    KeepDateOutfit();
     engine::SetActive(_minigameCanvas->Child("Prepare"), false);
     engine::SetActive(Find("RTCamera"), true);
     const engine::Object* set = Find("PlayerPhoto");
