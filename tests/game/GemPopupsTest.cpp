@@ -40,6 +40,22 @@ TEST_F(GemPopups, AMissionPaysEachLevelOnceAndThenIsDone) {
     EXPECT_FALSE(Control(id + "/Claim"));
 }
 
+// The rules keep counting past the goal; a mission that does not reset starts its next level from that count.
+TEST_F(GemPopups, AMissionPastItsGoalReadsAsFullAndKeepsItsCount) {
+    StartWithoutStory();
+    const auto mission = game::MissionDatabase::Get().front();
+    const std::string id = mission->GetInfo().ID();
+    const int target = static_cast<int>(mission->GetCostDatabase(0));
+    State().userProperties.ResetMissionProcessTimes(id, target + 22);
+    Open(&game::MenuManager::DisplayMissionPopup);
+    const std::string full = std::to_string(target) + "/" + std::to_string(target);
+    EXPECT_TRUE(Sees(full));
+    EXPECT_FALSE(Sees(std::to_string(target + 22) + "/" + std::to_string(target)));
+    EXPECT_EQ(State().userProperties.GetMissionProcessTimes(id), target + 22);
+    ASSERT_TRUE(Control(id + "/Claim"));
+    EXPECT_TRUE(Control(id + "/Claim")->enabled);
+}
+
 TEST_F(GemPopups, ClosingTheMissionsWithEnoughGemsLeadsToTheFirstEpicOnce) {
     StartWithoutStory();
     const auto visitMissions = [&] {
