@@ -38,10 +38,11 @@ GemPopup AddGemPopup(Widget layer, std::string name, std::string title, std::str
     return {popup, gems};
 }
 
-// Over the rows and their buttons, which find it above them.
+// Over the rows and their buttons, which find it above them. The buttons stand at the rows' right ends, so the
+// words lean to the left, where the row's title is.
 void AddMissingGemsHint(const PopupParts& popup) {
     auto& hint = popup.root.Add<game::MissingGemsHint>();
-    const Widget bubble = RefusalHint(popup.root, "MissingGems", "", 420);
+    const Widget bubble = RefusalHint(popup.root, "MissingGems", "", 420, 120);
     hint.bubble = bubble;
     hint.words = bubble.Child("Bubble/Text");
 }
