@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "game/content/EpicDatabase.h"
 #include "game/content/MissionDatabase.h"
+#include "game/ui/MissingGemsHint.h"
 
 namespace {
 
@@ -12,6 +13,10 @@ protected:
     void Open(void (game::MenuManager::*display)()) {
         (Menus().*display)();
         Step(0.8);
+    }
+    static bool LooksDisabled(const std::string& popup, const std::string& row) {
+        const auto& button = *engine::Find(popup)->FindBelow(row)->Child("Buy")->Get<engine::Button>();
+        return button.face->ShownColor() == button.disabledColor;
     }
 };
 
@@ -38,6 +43,22 @@ TEST_F(GemPopups, AMissionPaysEachLevelOnceAndThenIsDone) {
     }
     EXPECT_TRUE(Control(id + "/Done"));
     EXPECT_FALSE(Control(id + "/Claim"));
+}
+
+// The rules keep counting past the goal; a mission that does not reset starts its next level from that count.
+TEST_F(GemPopups, AMissionPastItsGoalReadsAsFullAndKeepsItsCount) {
+    StartWithoutStory();
+    const auto mission = game::MissionDatabase::Get().front();
+    const std::string id = mission->GetInfo().ID();
+    const int target = static_cast<int>(mission->GetCostDatabase(0));
+    State().userProperties.ResetMissionProcessTimes(id, target + 22);
+    Open(&game::MenuManager::DisplayMissionPopup);
+    const std::string full = std::to_string(target) + "/" + std::to_string(target);
+    EXPECT_TRUE(Sees(full));
+    EXPECT_FALSE(Sees(std::to_string(target + 22) + "/" + std::to_string(target)));
+    EXPECT_EQ(State().userProperties.GetMissionProcessTimes(id), target + 22);
+    ASSERT_TRUE(Control(id + "/Claim"));
+    EXPECT_TRUE(Control(id + "/Claim")->enabled);
 }
 
 TEST_F(GemPopups, ClosingTheMissionsWithEnoughGemsLeadsToTheFirstEpicOnce) {
@@ -83,10 +104,7 @@ TEST_F(GemPopups, AnEpicCostsItsPriceUpToItsLastLevel) {
 TEST_F(GemPopups, AnEpicTooDearLooksDisabledButStillTakesTheClick) {
     StartWithoutStory();
     Open(&game::MenuManager::DisplayEpicUpgradePopup);
-    const auto looksDisabled = [](const std::string& epic) {
-        const auto& button = *engine::Find("Epics")->FindBelow(epic)->Child("Buy")->Get<engine::Button>();
-        return button.face->ShownColor() == button.disabledColor;
-    };
+    const auto looksDisabled = [](const std::string& epic) { return LooksDisabled("Epics", epic); };
     const auto price = [](const std::string& epic) {
         return static_cast<int>(game::EpicDatabase::Get(epic)->GetCostDatabase(1));
     };
@@ -95,6 +113,7 @@ TEST_F(GemPopups, AnEpicTooDearLooksDisabledButStillTakesTheClick) {
     Tap("E1/Buy", 0.1);
     EXPECT_EQ(State().GetEpicLevel("E1"), 0);
     EXPECT_EQ(Events("epic_upgrade").size(), 1U);
+    EXPECT_TRUE(Sees(game::MissingGemsHint::Words(price("E1")))) << "the tap says what is missing";
 
     Menus().AddGem(price("E1") + price("E4") - 1);
     EXPECT_FALSE(looksDisabled("E1"));
@@ -102,6 +121,30 @@ TEST_F(GemPopups, AnEpicTooDearLooksDisabledButStillTakesTheClick) {
     Tap("E1/Buy", 0.1);
     EXPECT_EQ(State().GetEpicLevel("E1"), 1);
     EXPECT_TRUE(looksDisabled("E4")) << "one gem short after the other purchase";
+}
+
+// As the epics do: a package out of reach greys, and a tap on it says how many gems are missing, for a moment.
+TEST_F(GemPopups, TheShopGreysWhatTheGemsCannotBuyAndATapSaysWhatIsMissing) {
+    SeedSave(R"({"Tasks": [{"ID": 1, "Customer": "C1", "Level": 3}], "Procession": {"Gem": 30}})");
+    StartWithoutStory();
+    Open(&game::MenuManager::DisplayHardCurrencyPopup);
+    for (const char* package : {"Package1", "Package2", "Package3", "Package4", "Package5"})
+        EXPECT_TRUE(LooksDisabled("Shop", package)) << package;
+
+    Tap("Package1/Buy", 0.1);
+    EXPECT_TRUE(Sees("70 more gems to go!"));
+    EXPECT_EQ(Gems(), 30);
+    EXPECT_EQ(Events("softcurrency_buy").size(), 1U);
+    Step(1);
+    EXPECT_FALSE(Sees("more gems to go")) << "it says so only for a moment";
+
+    Menus().AddGem(70);
+    EXPECT_FALSE(LooksDisabled("Shop", "Package1"));
+    EXPECT_TRUE(LooksDisabled("Shop", "Package2"));
+    Tap("Package1/Buy", 0.1);
+    EXPECT_EQ(Gems(), 0);
+    EXPECT_FALSE(Sees("more gems to go"));
+    EXPECT_TRUE(LooksDisabled("Shop", "Package1")) << "the purchase took the gems";
 }
 
 TEST_F(GemPopups, TheShopPaysSecondsOfIncomeForGems) {

@@ -17,6 +17,7 @@ class ExchangeItem : public engine::Component {
 public:
     void Set(const ExchangeItemSet& set, engine::Action updateUIGem);
     void Clicking();
+    void ShowAffordable();  // greys the button while the gems fall short of the price; it still takes the click
 
     // Set in the scene
     engine::Handle<engine::Button> m_EarningButton;
@@ -26,6 +27,8 @@ public:
     std::vector<engine::Handle<engine::Object>> m_lsLabels;
 
 private:
+    int MissingGems() const;  // in whole gems; 0 when the price is within reach
+
     ExchangeItemSet _set;
     double _money = 0;
     bool _inited = false;

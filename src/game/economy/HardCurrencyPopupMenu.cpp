@@ -26,6 +26,8 @@ void HardCurrencyPopupMenu::Set() {
 
 void HardCurrencyPopupMenu::UpdateUIGem() {
     _gemValue->SetText(engine::Currency::KiloFormat(Hub().GameState().Procession.Gem));
+    for (ExchangeItem* row : lsExchangeItems)
+        if (row) row->ShowAffordable();
 }
 
 void HardCurrencyPopupMenu::ShowExchangeShop() {

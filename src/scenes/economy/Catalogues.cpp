@@ -1,13 +1,21 @@
 #include "scenes/economy/Catalogues.h"
 
+#include <vector>
+
 #include "engine/graphics/Model.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/ScrollRectSingleTouch.h"
+#include "game/core/GameManager.h"
 #include "game/economy/DressupDatabase.h"
 #include "game/economy/HomeDatabase.h"
 #include "game/economy/MakeupDatabase.h"
 #include "game/room/InputHandler.h"
 #include "game/room/RoomManager.h"
 #include "game/services/SoundHandler.h"
+#include "game/ui/HeadMenu.h"
+#include "game/ui/MakeoverMenu.h"
+#include "game/ui/MenuManager.h"
 #include "scenes/economy/CardRows.h"
 #include "scenes/economy/ChangeIconTemplates.h"
 #include "scenes/economy/TaskCard.h"
@@ -42,11 +50,26 @@ Widget AddCardList(const GameSceneParts& parts, game::EconomyDatabase& tab) {
     return list;
 }
 
+// What lies over the room beside her: the offers and boost timers at the sides and above the tray, the money button
+// and the mail. Not the chat, whose column would push the icons at her feet far up her clothes on a short screen.
+std::vector<engine::Handle<engine::Rect>> SideButtons() {
+    const game::MenuManager& menus = game::Hub().MenuManager();
+    const game::HeadMenu& head = *menus.headMenu;
+    const game::MakeoverMenu& main = *menus.makeoverMenu;
+    std::vector<engine::Handle<engine::Rect>> buttons;
+    for (engine::Object* button :
+         {head._randomOffer.Get(), head._x2Offer->Parent(), head._x2.Get(), main._autoTapOfferTrans.Get(),
+          main._autoTap.Get(), main.m_MoneyClick.Get(), &main.m_MailButton->Owner()})
+        if (button) buttons.emplace_back(engine::RectOf(*button));
+    return buttons;
+}
+
 // Answers the layer that is shown with the room.
 Widget AddIconLayer(const GameSceneParts& parts, game::EconomyDatabase& tab, const std::string& name) {
     const Widget layer = Group(parts.changeIcons, name + "Icons").Hidden();
     engine::Object& content = parts.AddGroupMember(layer, "Icons", {cut_scene});
     FadeIconsWithView(content, tab);
+    KeepIconsClearOf(content, SideButtons);
     tab.m_icons.m_iconOnscreenContent = content;
     return layer;
 }

@@ -94,7 +94,9 @@ GameSceneParts AddInterface(engine::Scene& scene, engine::Object& hub) {
         .loadingRoom = above("LoadingRoom"),
         .houseAd = above("HouseAd"),
     };
-    menus.m_pooling = parts.effects;
+    // The coins and gems fly in a group of their own, made before the toasts, so that a toast stays over the coins
+    // of its claim and its figure readable.
+    menus.m_pooling = Group(parts.effects, "Flights");
     menus.m_lockScreen = Widget(parts.lockScreen).Blocking().Hidden();
     return parts;
 }

@@ -48,8 +48,9 @@ struct GameSceneParts {
     engine::Object& tray;        // inside the main screen; the room-view slider sets its height. Holds the tabs.
     engine::Object& headBar;
     engine::Object& footer;
-    // MenuManager::m_pooling: flying coins and gems, and the toasts of what was claimed. They lie over the head bar
-    // that they fly to, but under whatever opens after them, so that they never cover a popup's text or buttons.
+    // Flying coins and gems (MenuManager::m_pooling, its child "Flights"), and over them the toasts of what was
+    // claimed. They lie over the head bar that they fly to, but under whatever opens after them, so that they never
+    // cover a popup's text or buttons.
     engine::Object& effects;
     engine::Object& screens;  // settings, story chooser
     // A minigame's canvas is drawn here.

@@ -7,6 +7,7 @@
 #include "game/economy/ExchangeItem.h"
 #include "game/economy/HardCurrencyPopupMenu.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/MissingGemsHint.h"
 #include "scenes/kit/Kit.h"
 
 namespace scenes {
@@ -17,7 +18,7 @@ constexpr float HeaderHeight = 110;
 constexpr float RowSpacing = 18;
 constexpr float TextLeft = 180;   // of a row: beside its picture
 constexpr float TextRight = 270;  // and short of its button
-// An epic's button while the gems fall short: grey, and still dark enough for its white price.
+// A buy button while the gems fall short: grey, and still dark enough for its white price.
 constexpr engine::Color ShortOfGems = engine::Rgb(0x9e94a8);
 
 // A popup with a line of explanation and the gem balance above its rows.
@@ -35,6 +36,15 @@ GemPopup AddGemPopup(Widget layer, std::string name, std::string title, std::str
     Picture(gems, "Icon", "💎").MidLeft(16, 62, 62);
     Label(gems, "Text", "0", 42).Fill(86, 0, 28, 0).AlignRight().OneLine();
     return {popup, gems};
+}
+
+// Over the rows and their buttons, which find it above them. The buttons stand at the rows' right ends, so the
+// words lean to the left, where the row's title is.
+void AddMissingGemsHint(const PopupParts& popup) {
+    auto& hint = popup.root.Add<game::MissingGemsHint>();
+    const Widget bubble = RefusalHint(popup.root, "MissingGems", "", 420, 120);
+    hint.bubble = bubble;
+    hint.words = bubble.Child("Bubble/Text");
 }
 
 template <class T>
@@ -70,6 +80,12 @@ Widget RowBar(Widget row) {
 
 Widget GemButton(Widget parent, std::string name) {
     return IconTextButton(parent, std::move(name), "💎", "", Theme::Green, 42).MidRight(20, 226, 116);
+}
+
+Widget BuyButton(Widget row) {
+    const Widget buy = GemButton(row, "Buy");
+    buy.Get<engine::Button>().disabledColor = ShortOfGems;
+    return buy;
 }
 
 engine::Object& MissionRow(engine::Scene& scene) {
@@ -129,8 +145,7 @@ engine::Object& EpicRow(engine::Scene& scene) {
     item.m_EpicIncome = Label(row, "Bonus", "", 38, Theme::GreenInk).TopRight(20, 18, 226, 56).OneLine();
 
     Tag(row, "Max", "MAX", Theme::Gold, 40).MidRight(53, 160, 70).Shift(0, -32);  // under the button until that goes
-    const Widget buy = GemButton(row, "Buy").Shift(0, -36);
-    buy.Get<engine::Button>().disabledColor = ShortOfGems;
+    const Widget buy = BuyButton(row).Shift(0, -36);
     item.m_EpicUpgrade = buy;
     item.m_UpgradeButton = buy;
     item.m_EpicCost = buy.Child("Text");
@@ -145,6 +160,7 @@ void BuildEpics(const GameSceneParts& parts) {
     menu._rowTemplate = EpicRow(parts.scene);
     menu._content = AddList(popup);
     menu._gemValue = gems.Child("Text");
+    AddMissingGemsHint(popup);
     parts.menus.epicUpgradePopup = menu;
 }
 
@@ -159,7 +175,7 @@ game::ExchangeItem& AddPackage(Widget list, std::string name, std::string_view p
                               .Sides(TextLeft + 68, TextRight)
                               .AlignLeft()
                               .OneLine();
-    const Widget buy = GemButton(row, "Buy");
+    const Widget buy = BuyButton(row);
     item.m_EarningButton = buy;
     item.m_EarningPrice = buy.Child("Text");
     item.m_lsLabels.push_back(Tag(row, "Popular", "Popular", Theme::Pink).TopRight(TextRight, 30, 200, 50));
@@ -183,6 +199,7 @@ void BuildShop(const GameSceneParts& parts) {
     for (const char* picture : {"☕", "⏰", "⏳", "🚀", "🌙"})
         menu.lsExchangeItems.emplace_back(
             AddPackage(list, "Package" + std::to_string(menu.lsExchangeItems.size() + 1), picture));
+    AddMissingGemsHint(popup);
 }
 
 }  // namespace

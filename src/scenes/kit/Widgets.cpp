@@ -99,6 +99,12 @@ Widget Tag(Widget parent, std::string name, std::string text, Color color, float
     return tag;
 }
 
+Widget RefusalHint(Widget parent, std::string name, std::string text, float width, float left) {
+    const Widget hint = Group(parent, std::move(name)).Centre(0, 0).Hidden();
+    Tag(hint, "Bubble", std::move(text), Theme::Red).Centre(width, 68).Shift(-left, 90).Border(5, Theme::White);
+    return hint.Playing(Clips::WithSound(Clips::Shake(), "deny"));
+}
+
 Widget Badge(Widget parent, std::string name, std::string text) {
     const float size = text.empty() ? 42 : 52;
     const Widget badge = Disc(parent, std::move(name), Theme::Red).TopRight(-12, -12, size, size).IgnoreLayout();

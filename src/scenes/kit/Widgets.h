@@ -27,6 +27,9 @@ Widget Picture(Widget parent, std::string name, std::string_view picture = {}); 
 Widget Tag(Widget parent, std::string name, std::string text, engine::Color color,
            float size = Theme::SmallText);                             // a flat pill with a "Text"
 Widget Badge(Widget parent, std::string name, std::string text = {});  // a pulsing red dot on the top right corner
+// Hidden; place it at a button's centre and show it: a red "Bubble" with a "Text" shakes above the button, moved
+// `left` towards the middle for a button at the screen's right edge.
+Widget RefusalHint(Widget parent, std::string name, std::string text, float width, float left = 0);
 Widget IconLabel(Widget parent, std::string name, std::string_view picture, std::string text,
                  float size = Theme::BodyText, engine::Color color = Theme::Ink,
                  float maxTextWidth = 600);  // "Icon" and "Text", centred together

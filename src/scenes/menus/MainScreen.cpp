@@ -79,9 +79,7 @@ void AddMailButton(Widget parent, MakeoverMenu& menu) {
 }
 
 void AddNoMoneyHint(Widget parent, MakeoverMenu& menu) {
-    const Widget hint = Group(parent, "NoMoney").Centre(0, 0).Hidden();
-    Tag(hint, "Bubble", "Not enough money", Theme::Red).Centre(330, 68).Shift(0, 90).Border(5, Theme::White);
-    menu.animatorNoMoney = hint.Playing(Clips::WithSound(Clips::Shake(), "deny"));
+    menu.animatorNoMoney = RefusalHint(parent, "NoMoney", "Not enough money", 330);
 }
 
 }  // namespace

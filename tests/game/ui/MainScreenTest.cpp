@@ -1,9 +1,13 @@
+#include <fmt/format.h>
+
 #include "MenuFixture.h"
 #include "engine/device/System.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Affine.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Rect.h"
 #include "game/content/EpicDatabase.h"
+#include "game/economy/EconomyOnScreenItem.h"
 #include "game/room/RoomManager.h"
 #include "game/services/CheatPopupMenu.h"
 #include "game/ui/HeadMenu.h"
@@ -118,6 +122,39 @@ TEST_F(MainScreenTest, BoostTimersShowTheirLastSecond) {
         const auto shown = std::ranges::find_if(texts, [&](const auto& text) { return text.path.ends_with(timer); });
         ASSERT_NE(shown, texts.end()) << timer;
         EXPECT_EQ(shown->text, "01") << timer;
+    }
+}
+
+// The restyle buttons stand where her clothes are, which a short screen brings down beside the tray's buttons and
+// a close view out to the side offers.
+TEST_F(MainScreenTest, TheSideOffersLeaveTheRestyleButtonsFree) {
+    std::string tasks;
+    for (int id = 1; id <= 12; ++id)
+        tasks += (id > 1 ? "," : "") +
+                 fmt::format(R"({{"ID": {}, "Customer": "C1", "Level": 99, "Deco": 1, "Complete": true}})", id);
+    for (const float height : {960.0f, 1260.0f}) {
+        options.size = {540, height};
+        SeedSave(R"({"MyName": "Ana", "Tasks": [)" + tasks + R"(], "Users": [{"Name": "C1", "Money": 1000,
+            "Milestone": 4, "RevealViewed": true, "TutorialViewed": ["All"]}]})");
+        Start();
+        for (const char* room : {"MakeupButton", "DressupButton"}) {
+            Tap(room, 2.5);
+            engine::SetActive(Menus().headMenu->_x2Offer, true);
+            engine::SetActive(Menus().makeoverMenu->_autoTapOfferTrans, true);
+            engine::SetActive(Menus().headMenu->_randomOffer, true);
+            Step(1);
+            const auto icons = engine::Find("ChangeIcons")->GetAllBelow<EconomyOnScreenItem>(false);
+            ASSERT_GE(icons.size(), 4U) << room;
+            for (engine::Object* offer :
+                 {Menus().headMenu->_x2Offer.Get(), Menus().makeoverMenu->_autoTapOfferTrans.Get(),
+                  Menus().headMenu->_randomOffer.Get()}) {
+                const engine::Box covered = engine::RectOf(*offer).WorldBox();
+                for (EconomyOnScreenItem* icon : icons)
+                    EXPECT_TRUE(
+                        engine::IsEmpty(engine::Intersection(covered, engine::RectOf(icon->Owner()).WorldBox())))
+                        << icon->Owner().Name() << " under " << offer->Name() << ", " << height << " high";
+            }
+        }
     }
 }
 

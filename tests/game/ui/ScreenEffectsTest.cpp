@@ -66,6 +66,23 @@ TEST_F(ScreenEffectsTest, CoinsGemsAndTheInstantMoneyToastLieOverTheHeadBarButUn
     }
 }
 
+// The coins of an instant-money claim fly from the money button to the counter, across the toast that names it.
+TEST_F(ScreenEffectsTest, TheInstantMoneyToastStaysOverItsCoins) {
+    Start();
+    Menus().DisplayRewardedPopup(500, OfferTypeName(OFFER_TYPE::random));
+    Hub().GamePoolingManager().AddMoneyButtonEffect({300, 0}, {-300, 800});
+    Step(0.2);
+
+    const auto order = DrawingOrder();
+    const int toastFrom = DrawnBetween(order, "RandomToast").first;
+    ASSERT_GE(toastFrom, 0);
+    for (const char* coins : {"MoneyBurst", "FlyingCoin"}) {
+        const auto [from, to] = DrawnBetween(order, coins);
+        ASSERT_GE(from, 0) << coins << " are not on screen";
+        EXPECT_LT(to, toastFrom) << coins << " cover the toast's figure";
+    }
+}
+
 // What the object of that path shows on screen, in pixels; empty when it is not drawn.
 engine::Box ShownBox(std::string_view pathEnd) {
     engine::Box shown;

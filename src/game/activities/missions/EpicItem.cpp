@@ -7,6 +7,7 @@
 #include "engine/base/Strings.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/ResourceManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -15,6 +16,7 @@
 #include "game/core/GameState.h"
 #include "game/services/GameAnalyticsManager.h"
 #include "game/ui/MenuManager.h"
+#include "game/ui/MissingGemsHint.h"
 
 namespace game {
 namespace {
@@ -90,7 +92,11 @@ void EpicItem::OnClickEpicUpgrade() {
     const int level = state.GetEpicLevel(_itemKey);
     if (level >= TopLevel()) return;
     const int price = NextPrice();
-    if (state.Procession.Gem < price) return;
+    if (state.Procession.Gem < price) {
+        if (auto* hint = Owner().GetAbove<MissingGemsHint>())
+            hint->Show(engine::RectOf(m_UpgradeButton->Owner()), price - state.Procession.Gem);
+        return;
+    }
 
     Hub().MenuManager().AddGem(-price);
     state.IncreaseEpicLevel(_itemKey);

@@ -57,7 +57,8 @@ void MissionItem::Refresh() {
 void MissionItem::UpdateUI(int target, int current, int income) {
     const bool reached = current >= target;
     m_Description->SetText(engine::ReplaceAll(_set->GetInfo().Description(), "[times]", std::to_string(target)));
-    m_Progress->SetText(std::to_string(current) + "/" + std::to_string(target));
+    // A goal passed reads as full: the count beyond it is kept for the rules, but "47/25" only puzzles the player.
+    m_Progress->SetText(std::to_string(std::min(current, target)) + "/" + std::to_string(target));
     m_Income->SetText(std::to_string(income));
     m_SliderProgress->SetValue(reached ? 1 : static_cast<float>(current) / static_cast<float>(std::max(target, 1)));
     claimBtn->SetInteractable(reached);
