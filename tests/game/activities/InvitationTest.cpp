@@ -175,6 +175,20 @@ TEST_F(Invitation, TheConferenceLiftsThePause) {
     EXPECT_TRUE(State().TaskUnlocked(7));
 }
 
+TEST_F(Invitation, TheConferencesLastTipClosesWithATapOnItAsItSays) {
+    StartPaused();
+    FollowPointer({"MailButton", "Conference/Open/Card/Inside/Buttons/Accept", "Interview/Question"});
+    ASSERT_TRUE(driver->StepUntil(IsPointing, 10));
+    Step(0.6);
+    const engine::Vec2 tip = engine::Find("Zone/Dialog")->Get<engine::Rect>()->WorldBox().Centre();
+    driver->Tap({tip.x, driver->World().ScreenSize().y - tip.y});
+    Step(0.7);
+    EXPECT_FALSE(IsPointing());
+    EXPECT_FALSE(game::GameMiniManager::ShowTutorial()) << "the answers count now";
+    PlayConference();
+    EXPECT_TRUE(State().TaskUnlocked(7));
+}
+
 TEST_F(Invitation, WhicheverGameComesFirstLiftsThePause) {
     Configure(R"([{"name": "Photoshoot", "countdown": 30, "count": 1}, {"name": "Conference", "countdown": 30}])");
     StartPaused();
