@@ -74,6 +74,10 @@ void ClickZone::FindHints(const engine::Rect& target) {
     _pointHint = PartOf<engine::Rect>(target.Owner(), "Tutorial/Point");
 }
 
+bool ClickZone::TipContains(engine::Vec2 screenPoint) const {
+    return _dialogRect && _dialogRect->Owner().ActiveInScene() && _dialogRect->ContainsScreenPoint(screenPoint);
+}
+
 void ClickZone::ShowTutorialBG(float alpha) {
     if (_background) _background->SetAlpha(alpha);
 }

@@ -26,6 +26,7 @@ public:
         const engine::Rect& target);  // its child "Tutorial" places the box, and "Tutorial/Point" the pointer
     void ShowTutorialBG(float alpha);
     void Hurry();  // the pointer grows more insistent
+    bool TipContains(engine::Vec2 screenPoint) const;
 
 private:
     void FindHints(const engine::Rect& target);

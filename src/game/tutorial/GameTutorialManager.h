@@ -106,6 +106,7 @@ private:
         engine::Action callBack;
         float bgAlpha = 0;
         std::function<engine::Rect*()> getRectAction;  // for a target that is registered later
+        bool closesByItsTip = false;                   // a tap on its line ends it too
 
         engine::Rect* Target() const;
         bool IsOnScreen() const;

@@ -167,7 +167,9 @@ void GameTutorialManager::CheckClickTutorial() {
     if (!input.PointerReleased() || _changeStateInUpdate || !_currentTutorialInfo) return;
     const engine::Rect* target = _currentTutorialInfo->Target();
     if (!target || _isTargetCovered) return;
-    if (!target->ContainsScreenPoint(input.PointerPosition())) {
+    const engine::Vec2 released = input.PointerPosition();
+    const bool onTip = _currentTutorialInfo->closesByItsTip && _clickZone.TipContains(released);
+    if (!onTip && !target->ContainsScreenPoint(released)) {
         _clickZone.Hurry();
         return;
     }

@@ -68,6 +68,9 @@ void GameTutorialManager::ShowTutorialInterview() {
     if (_enableNewTutorial) {
         AddTutorial(Tutorial::Minigame, lstRectInterviewTutorial, lstConversationInterview,
                     [this] { DropMinigameTutorial(); });
+        // The last line lies over the answers and asks to be closed before one is picked: a tap on it closes it, as a
+        // tap on the answers does.
+        if (!lstConversationInterview.empty()) _lstTutorialInfo.back().closesByItsTip = true;
         return;
     }
     MarkSeen(TutorialKeys::Interview);

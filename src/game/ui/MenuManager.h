@@ -139,7 +139,9 @@ public:
     // Minigame invitations
     void UpdateInterview();
     void ShowNewMail();
-    void DeliverMail(int invitation);  // once the main screen is up, with its interface
+    bool IsMainScreenAtRest() const;
+    void AnnounceMail(int invitation);  // its notice, once nothing covers the main screen
+    void DeliverMail(int invitation);   // once the main screen is up, with its interface
     void ShowMailBallonPopup(bool value, engine::Vec3 worldPosition, engine::Camera* camera);
     void ShowMinigamePopup();
     void ShowInterView();

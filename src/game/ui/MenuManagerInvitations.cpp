@@ -38,21 +38,37 @@ void MenuManager::UpdateInterview() {
 
 void MenuManager::ShowNewMail() {
     Minigames().InvokeCountdownDisableMail();
-    PopupMenu* notice = GetMinigamesPopup(Minigames().GetNewMailName());
-    if (!notice) return;
-    notice->MoveOnscreen();
+    if (!GetMinigamesPopup(Minigames().GetNewMailName())) return;
     Hub().GameAnalyticsManager().MinigamesShow(Minigames().GetMinigameName());
     Minigames().SetHasMinigame(true);
+    AnnounceMail(Minigames().InvitationNumber());
+}
 
+bool MenuManager::IsMainScreenAtRest() const {
+    return footerMenu->Owner().ActiveInScene() && !IsOtherScreenUp() && Hub().RoomManager().IsIdle();
+}
+
+// A forced invitation may come under a story screen, a dialogue or a popup, where its notice would close by itself
+// unseen and leave the notice of the mail before as the last one that the player read. So it waits, as the mail does.
+void MenuManager::AnnounceMail(int invitation) {
+    if (!Minigames().HasMinigame() || Minigames().InvitationNumber() != invitation) return;
+    PopupMenu* notice = GetMinigamesPopup(Minigames().GetNewMailName());
+    if (!notice) return;
+    if (!IsMainScreenAtRest() || Menu::OnscreenCount() > 0) {
+        engine::Timer::DelayedCall(
+            MailRetrySeconds, [this, invitation] { AnnounceMail(invitation); }, this);
+        return;
+    }
+    notice->MoveOnscreen();
     engine::Timer::DelayedCall(
-        notice->TimeDelay(), [this, invitation = Minigames().InvitationNumber()] { DeliverMail(invitation); }, this);
+        notice->TimeDelay(), [this, invitation] { DeliverMail(invitation); }, this);
 }
 
 // A mail that comes while another screen, a scene or a task's flow is under way waits for the main screen at rest: the
 // mail button may open a story screen, which would come up over them, and give the interface back in their middle.
 void MenuManager::DeliverMail(int invitation) {
     if (!Minigames().HasMinigame() || Minigames().InvitationNumber() != invitation) return;
-    if (!footerMenu->Owner().ActiveInScene() || IsOtherScreenUp() || !Hub().RoomManager().IsIdle()) {
+    if (!IsMainScreenAtRest()) {
         engine::Timer::DelayedCall(
             MailRetrySeconds, [this, invitation] { DeliverMail(invitation); }, this);
         return;

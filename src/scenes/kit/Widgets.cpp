@@ -196,16 +196,21 @@ Widget Switch(Widget parent, std::string name) {
     return widget;
 }
 
+// The text starts at the left, where the caret waits in an empty field, and the hint starts just after the caret.
 Widget TextField(Widget parent, std::string name, std::string placeholder, int characterLimit) {
+    constexpr float Inset = 34;
+    constexpr float CaretWidth = 5;
+    constexpr float HintGap = 16;
     const Widget box = Panel(parent, std::move(name), Theme::Blush, 32).Border(5, Theme::Pink);
     auto& field = box.Add<engine::InputField>();
-    const Widget label = Label(box, "Text", "", Theme::LargeText).Fill(34, 8, 34, 8).OneLine();
+    const Widget label = Label(box, "Text", "", Theme::LargeText).Fill(Inset, 8, Inset, 8).OneLine().AlignLeft();
     field.characterLimit = characterLimit;
     field.label = label;
-    field.caret = Disc(label, "Caret", Theme::Pink).Centre(5, 58).Hidden();
+    field.caret = Disc(label, "Caret", Theme::Pink).Centre(CaretWidth, 58).Hidden();
     field.placeholder = Label(box, "Placeholder", std::move(placeholder), 46, Theme::SoftInk * Color(1, 1, 1, 0.7f))
-                            .Fill(34, 8, 34, 8)
-                            .OneLine();
+                            .Fill(Inset + CaretWidth + HintGap, 8, Inset, 8)
+                            .OneLine()
+                            .AlignLeft();
     return box;
 }
 

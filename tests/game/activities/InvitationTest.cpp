@@ -100,6 +100,31 @@ TEST_F(Invitation, AnOpenedMailNeitherExpiresNorGivesWayToAnother) {
     EXPECT_FALSE(engine::World::Current().Scenes().Loaded("Conference"));
 }
 
+// A notice that shows under another screen closes by itself unseen, and the one before would be the last that the
+// player read: here that of the conference, whose mail has given way to the date's.
+TEST_F(Invitation, TheNoticeNamesTheMailThatComesOnceItCanBeSeen) {
+    Configure(Both);
+    StartAt(4);
+    const auto notices = [] {
+        std::string shown;
+        for (const std::string game : {"Conference", "Photoshoot"})
+            if (engine::IsActive(engine::Find("Minigames/" + game + "/New"))) shown += game;
+        return shown;
+    };
+    game::Hub().ShowMinigames(0);
+    Step(0.5);
+    EXPECT_EQ(notices(), "Conference");
+    Tap("StoryButton", 0);
+    game::Hub().ShowMinigames(1);
+    Step(0.5);
+    EXPECT_EQ(notices(), "") << "the conference's mail is gone, and the date's waits";
+    Step(5);
+    Tap("Stories/Close", 0);
+    EXPECT_TRUE(driver->StepUntil([&] { return notices() == "Photoshoot"; }, 2));
+    Tap("MailButton");
+    EXPECT_TRUE(Control("Photoshoot/Open/Card/Inside/Buttons/Accept"));
+}
+
 TEST_F(Invitation, TheBalloonInTheLivingRoomOpensTheMailAndGoesWithIt) {
     Configure(Both);
     StartAt(4);
@@ -147,6 +172,20 @@ TEST_F(Invitation, TheConferenceLiftsThePause) {
     Step(60);
     EXPECT_EQ(State().GetMilestone(), 1);
     PlayGuidedConference();
+    EXPECT_TRUE(State().TaskUnlocked(7));
+}
+
+TEST_F(Invitation, TheConferencesLastTipClosesWithATapOnItAsItSays) {
+    StartPaused();
+    FollowPointer({"MailButton", "Conference/Open/Card/Inside/Buttons/Accept", "Interview/Question"});
+    ASSERT_TRUE(driver->StepUntil(IsPointing, 10));
+    Step(0.6);
+    const engine::Vec2 tip = engine::Find("Zone/Dialog")->Get<engine::Rect>()->WorldBox().Centre();
+    driver->Tap({tip.x, driver->World().ScreenSize().y - tip.y});
+    Step(0.7);
+    EXPECT_FALSE(IsPointing());
+    EXPECT_FALSE(game::GameMiniManager::ShowTutorial()) << "the answers count now";
+    PlayConference();
     EXPECT_TRUE(State().TaskUnlocked(7));
 }
 

@@ -1,5 +1,6 @@
 #include "MenuFixture.h"
 #include "engine/ui/InputField.h"
+#include "engine/ui/Text.h"
 #include "game/activities/minigames/GameMiniManager.h"
 #include "game/content/MissionDatabase.h"
 #include "game/room/RoomManager.h"
@@ -172,6 +173,26 @@ TEST_F(MenuManagerTest, ARenameCanBeCancelledAndABlankNameSaysWhyItIsRefused) {
     EXPECT_FALSE(Sees("Type a name first")) << "a key takes the hint away";
     Tap("Answer");
     EXPECT_EQ(State().MyName, " Bo");
+}
+
+// The caret stands where typing begins, before the hint and not through it.
+TEST_F(MenuManagerTest, AnEmptyNameFieldHasItsCaretBeforeItsHint) {
+    Start();
+    Tap("SettingButton");
+    Tap("Name/Edit");
+    engine::InputField& field = *Menus().inputPopup->m_nickName;
+    field.SetText("");
+    ASSERT_TRUE(driver->StepUntil([&] { return field.caret->Owner().ActiveInScene(); }, 1.1));
+    const engine::Box caret = field.caret->WorldBox();
+    const engine::Box text = engine::RectOf(field.label->Owner()).WorldBox();
+    const auto& hint = *field.placeholder->Get<engine::Text>();
+    const engine::Rect& hintRect = engine::RectOf(hint.Owner());
+    const engine::TextLayout& layout = hint.LayoutIn(hintRect.Size());
+    ASSERT_FALSE(layout.glyphs.empty());
+    const float pixelsPerUnit = hintRect.WorldBox().Size().x / hintRect.Size().x;
+    const float hintStarts = hintRect.WorldBox().min.x + layout.glyphs.front().pen.x * pixelsPerUnit;
+    EXPECT_LT(caret.max.x, hintStarts);
+    EXPECT_LT(caret.min.x - text.min.x, caret.Size().x * 3) << "at the start of the line";
 }
 
 TEST_F(MenuManagerTest, MissionToastsOnReachingItsTargetButNotPastItsLastLevel) {

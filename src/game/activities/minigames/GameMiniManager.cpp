@@ -164,8 +164,9 @@ void GameMiniManager::SetHasMinigame(bool pending) {
     if (pending) return;
 
     if (wasPending) Hub().GameTutorialManager().DropMinigameTutorial();
-    if (PopupMenu* balloon = Hub().MenuManager().GetMinigamesPopup(GetBallonMailName()))
-        if (balloon->Owner().ActiveSelf()) balloon->MoveOffscreen();
+    for (const std::string& cue : {GetNewMailName(), GetBallonMailName()})  // neither may name a mail that is gone
+        if (PopupMenu* popup = Hub().MenuManager().GetMinigamesPopup(cue))
+            if (popup->Owner().ActiveSelf()) popup->MoveOffscreen();
     RestartCountdown();
     _currentGame.reset();
     _expiry.Stop();
