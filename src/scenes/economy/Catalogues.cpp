@@ -18,6 +18,7 @@
 #include "game/ui/MenuManager.h"
 #include "scenes/economy/CardRows.h"
 #include "scenes/economy/ChangeIconTemplates.h"
+#include "scenes/economy/IconClearance.h"
 #include "scenes/economy/TaskCard.h"
 #include "scenes/kit/Kit.h"
 
