@@ -112,6 +112,9 @@ public:
     std::string GetNextStory() const;  // "" after the last customer
 
     bool IsIdle() const;  // nothing of the chapter is under way
+    // Her reveal plays, or its popups or the offer of the next show are up: the show has the stage, and no mail of her
+    // games may come over it.
+    bool IsShowOnStage() const;
 
 private:
     // What the chapter is in the middle of. The two checks wait until it is None again.

@@ -148,6 +148,12 @@ void RoomManager::FinalRevealEnded(bool clicked) {
     _dirty = true;
 }
 
+// The offer comes in the frame after the reveal, which leaves the room between the two.
+bool RoomManager::IsShowOnStage() const {
+    return _flow == Flow::FirstReveal || _flow == Flow::FinalReveal || _toDisplayNewShow ||
+           Hub().MenuManager().IsShowPopupUp();
+}
+
 void RoomManager::OfferNextCustomer() {
     const std::string next = GetNextStory();
     if (!MainDatabase::ExistCustomer(next)) return;

@@ -119,7 +119,7 @@ void MakeoverMenu::StartMinigameTutorial() {
     };
     if (game == gameInterViewId) {
         if (!seen.Has(TutorialKeys::Interview)) start(&GameTutorialManager::ShowTutorialInterview);
-    } else if (game == gamePhotoShootId) {
+    } else if (game == gamePhotoShootId && !Hub().GameState().RevealViewed()) {  // her dates end with the show
         if (!seen.Has(TutorialKeys::PhotoShoot))
             start(&GameTutorialManager::ShowTutorialPhotoShoot);
         else if (!seen.Has(TutorialKeys::SecondDate) && GameMiniManager::ShowDating2())

@@ -111,6 +111,7 @@ public:
     void ShowStory() { DisplayStoryPopup(0, {}); }
     void DisplayReveal(bool value, engine::Action revealCB, std::string_view buttonName);
     void DisplayNextStory(bool value, const std::string& nextStory, engine::Action newShowCB);
+    bool IsShowPopupUp() const;  // the reveal's, or the offer of the next show
     void InitDecoOptionalPopup(std::function<void(int)> onSelected, engine::Action onYes, engine::Action onNo);
     void DisplayDecoOptionalPopup(std::string_view name, int index);
     bool DecoOptionalPopupActive() const;

@@ -44,8 +44,10 @@ void MenuManager::ShowNewMail() {
     AnnounceMail(Minigames().InvitationNumber());
 }
 
+// Her reveal's popups and the offer of the next show are not the chapter's flows, and a mail may have come before them.
 bool MenuManager::IsMainScreenAtRest() const {
-    return footerMenu->Owner().ActiveInScene() && !IsOtherScreenUp() && Hub().RoomManager().IsIdle();
+    const RoomManager& room = Hub().RoomManager();
+    return footerMenu->Owner().ActiveInScene() && !IsOtherScreenUp() && room.IsIdle() && !room.IsShowOnStage();
 }
 
 // A forced invitation may come under a story screen, a dialogue or a popup, where its notice would close by itself

@@ -126,6 +126,10 @@ void MenuManager::DisplayNextStory(bool value, const std::string& nextStory, eng
     SetShown(*newShowPopup, value);
 }
 
+bool MenuManager::IsShowPopupUp() const {
+    return IsShown(revealPopup) || IsShown(newShowPopup);
+}
+
 void MenuManager::InitDecoOptionalPopup(std::function<void(int)> onSelected, engine::Action onYes,
                                         engine::Action onNo) {
     decoOptionPopup->SetListener(std::move(onSelected), std::move(onYes), std::move(onNo));

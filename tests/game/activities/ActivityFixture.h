@@ -33,12 +33,13 @@ protected:
         return Document::parse(*driver->Device().assets.Read("texts/" + name + ".json"));
     }
 
-    // The tasks before `milestone` are done with option 1. With `finished`, so are its own.
-    void StartAt(int milestone, bool finished = false) {
-        SeedAt(milestone, finished);
+    // The tasks before `milestone` are done with option 1. With `finished`, so are its own; with `revealed`, her final
+    // reveal has been watched as well.
+    void StartAt(int milestone, bool finished = false, bool revealed = false) {
+        SeedAt(milestone, finished, revealed);
         Start();
     }
-    void SeedAt(int milestone, bool finished = false) {
+    void SeedAt(int milestone, bool finished = false, bool revealed = false) {
         Document tasks = Document::array();
         for (const auto& [id, task] : chapter["data"].items()) {
             if (task["Milestone"] > milestone) continue;
@@ -49,7 +50,8 @@ protected:
                              {"Deco", done ? 1 : -1},
                              {"Complete", done}});
         }
-        const Document user{{"Name", "C1"}, {"Milestone", milestone}, {"TutorialViewed", {"All"}}};
+        const Document user{
+            {"Name", "C1"}, {"Milestone", milestone}, {"TutorialViewed", {"All"}}, {"RevealViewed", revealed}};
         driver.reset();
         SeedSave(Document{{"MyName", "Ana"}, {"Tasks", tasks}, {"Users", {user}}}.dump());
         SeedPreferences(preferences.dump());

@@ -308,21 +308,58 @@ TEST_F(Invitation, AMilestoneFinishedWhileTheMailIsOpenWaitsForTheLetter) {
     EXPECT_TRUE(driver->StepUntil(milestoneEnds, 5));
 }
 
-// Her final reveal ends her dates and her press: a mail of hers still on its way, or one that would come later, would
-// tell of a date that was never played, over the popup that offers the next customer.
-TEST_F(Invitation, NoMailOfHersComesAfterHerFinalReveal) {
-    const Document settings{{"countdown", 10}, {"disappear_countdown", 8}, {"minigames", Document::parse(Both)}};
+// Her reveal and the offer of the next show have the stage: a mail due meanwhile waits, and comes in the next room.
+// Her dates are told only before the show, also when a shoot's mail is the one that waited.
+TEST_F(Invitation, AMailDueDuringTheShowWaitsForItsEnd) {
+    const Document settings{
+        {"enable", true}, {"countdown", 10}, {"disappear_countdown", 8}, {"minigames", Document::parse(Both)}};
     SeedConfig(Document{{"config_minigames", settings}, {"config_enable_new_tutorial", false}}.dump());
     preferences.erase("show_photoShoot_tutorial");  // the first shoot's mail tells its story as it comes
-    StartAt(5);
-    game::Hub().ShowMinigames(1);
-    ASSERT_TRUE(Minigames().HasMinigame());
-    State().RevealViewed(true);
-    Step(60);
-    EXPECT_FALSE(Minigames().HasMinigame());
-    EXPECT_FALSE(Control("MailButton"));
+    StartAt(5, true);
+    ASSERT_TRUE(WaitFor("RevealPopup/Stage/Go"));
+    Step(40);
+    EXPECT_FALSE(Minigames().HasMinigame()) << "over the reveal's popup";
+    Tap("RevealPopup/Stage/Go");
+    ASSERT_TRUE(driver->StepUntil([] { return State().RevealViewed(); }, 60));
+    ASSERT_TRUE(WaitFor("NextShowPopup/Stage/Go"));
+    Step(40);
+    EXPECT_FALSE(Minigames().HasMinigame() || Control("MailButton")) << "over the offer of the next show";
     EXPECT_FALSE(game::Hub().MenuManager().storyPopup->Owner().ActiveInScene());
-    EXPECT_FALSE(Minigames().ForceShow(0));
+    State().TutorialViewed("C2", "All");  // her story would hold the mail until it is through
+    Tap("NextShowPopup/Stage/Go");
+    EXPECT_LT(WaitForMail(60), 60) << "in the next customer's room";
+}
+
+// A finished room is the player's again once her reveal has played as it opens: her games come by turns and by force
+// as in any room, and a shoot there is a shoot and no more, with neither a date's guide nor its story.
+TEST_F(Invitation, AFinishedRoomGetsItsMailsAndItsShootsTellNoDate) {
+    Configure(Both);
+    preferences.erase("show_photoShoot_tutorial");
+    StartAt(5, true, true);
+    std::vector<std::string> games;
+    for (int mail = 0; mail < 3; ++mail) {
+        EXPECT_LT(WaitForMail(), 200) << mail;
+        games.push_back(Minigames().GetMinigameName());
+        Decline();
+    }
+    EXPECT_NE(games[0], games[1]) << "by turns";
+    EXPECT_EQ(games[0], games[2]);
+    Step(1);
+    Accept(1);
+    EXPECT_TRUE(Minigames().IsUnderWay()) << "a forced shoot";
+    EXPECT_FALSE(game::Hub().GameTutorialManager().HasPointerSteps()) << "no date to guide";
+    while (WaitFor("Choices/1", 2)) {
+        Tap("Choices/1", 0.2);
+        Tap("Yes", 1);
+    }
+    Tap("Shoot", 7);
+    driver->Away(100);
+    Step(9);
+    Tap("Rewards/Claim", 3);
+    EXPECT_FALSE(Minigames().IsUnderWay());
+    Step(3);
+    EXPECT_FALSE(game::Hub().MenuManager().storyPopup->Owner().ActiveInScene()) << "no date's story";
+    EXPECT_FALSE(Seen("show_photoShoot_tutorial"));
 }
 
 TEST_F(Invitation, ASecondDateSkippedAfterAReportStillLeadsToTheFinalReveal) {

@@ -85,17 +85,13 @@ void GameMiniManager::FrameStep() {
     const float delta = engine::Time().delta;
     for (Minigame& game : _minigames) game.Remaining -= delta;
     _leastWaitRemaining -= delta;
-    if (_hasMinigame && !_isMailOpen && !IsUnderWay() && IsCustomerDone()) WithdrawMail();
-}
-
-// Her final reveal is the show that ends her dates and her press: a mail of hers that came after it would tell of a
-// date that was never played, over the popup that offers the next customer.
-bool GameMiniManager::IsCustomerDone() {
-    return Hub().GameState().RevealViewed();
 }
 
 bool GameMiniManager::IsAvailable() {
-    if (IsUnderWay() || _hasMinigame || !Hub().RoomManager().IsRoomLoaded() || IsCustomerDone()) return false;
+    // A game due while her reveal or the offer of the next show has the stage comes once the room is the player's
+    // again: its countdown stays run out meanwhile.
+    const RoomManager& room = Hub().RoomManager();
+    if (IsUnderWay() || _hasMinigame || !room.IsRoomLoaded() || room.IsShowOnStage()) return false;
 
     // The first chapter cannot go on without the game that it waits for, so that one comes whatever is configured.
     if (const int awaited = Hub().RoomManager().AwaitedMinigame(); awaited >= 0) {
@@ -150,7 +146,7 @@ bool GameMiniManager::ForceShow() {
 }
 
 bool GameMiniManager::Force(const Minigame& game) {
-    if (_isShowing || _isMailOpen || IsCustomerDone()) return false;
+    if (_isShowing || _isMailOpen) return false;
     if (_hasMinigame) {
         if (_currentGame && _currentGame->Name == game.Name) return false;
         WithdrawMail();

@@ -39,8 +39,8 @@ public:
     void SetHasMinigame(bool pending);                          // false ends the invitation
     int InvitationNumber() const { return _invitationNumber; }  // changes whenever one ends
     bool NeedNPC() const { return _hasMinigame && _currentGame && _pickedFirst; }
-    // Both pick at once and tell whether the mail should come: not while a game runs or a mail is open, not after the
-    // customer's final reveal, and not a second time for the same game.
+    // Both pick at once and tell whether the mail should come: not while a game runs or a mail is open, and not a
+    // second time for the same game. The mail itself waits for the main screen at rest.
     bool ForceShow(int gameIdx);
     bool ForceShow();  // any game
 
@@ -65,7 +65,6 @@ public:
 private:
     void FrameStep() override;
 
-    static bool IsCustomerDone();
     std::string MailName(std::string_view suffix) const;
     void Pick(const Minigame& game);
     void PickDueGame();

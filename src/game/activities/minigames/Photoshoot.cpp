@@ -69,8 +69,11 @@ std::string Photoshoot::Theme() const {
 
 void Photoshoot::PostLoadRoomScene(const std::string& sceneName) {
     MinigameBase::PostLoadRoomScene(sceneName);
+    // Her dates end with her final reveal: a shoot after it is a shoot and no more.
     const engine::Preferences& preferences = engine::TheDevice().preferences;
-    if (!preferences.Has(TutorialKeys::PhotoShoot))
+    if (Hub().GameState().RevealViewed())
+        _date = Date::None;
+    else if (!preferences.Has(TutorialKeys::PhotoShoot))
         _date = Date::First;
     else if (GameMiniManager::ShowDating2() && !preferences.Has(TutorialKeys::SecondDate))
         _date = Date::Second;
