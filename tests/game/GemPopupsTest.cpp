@@ -1,6 +1,7 @@
 #include "StoryFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "game/content/EpicDatabase.h"
 #include "game/content/MissionDatabase.h"
 #include "game/ui/MissingGemsHint.h"
@@ -59,6 +60,36 @@ TEST_F(GemPopups, AMissionPastItsGoalReadsAsFullAndKeepsItsCount) {
     EXPECT_EQ(State().userProperties.GetMissionProcessTimes(id), target + 22);
     ASSERT_TRUE(Control(id + "/Claim"));
     EXPECT_TRUE(Control(id + "/Claim")->enabled);
+}
+
+// Its goal cannot be reached while trivia is off, as it is by default; switched on, it comes back with its count.
+TEST_F(GemPopups, TheTriviaMissionIsOfferedOnlyWhileTriviaIsOn) {
+    const auto triviaMission = [&](bool triviaOn) {
+        if (triviaOn) SeedConfig(R"({"config_trivia": {"enable": true}})");
+        Start();
+        Step(1);
+        const bool badge = engine::IsActive(engine::Find("MissionButton/Badge"));
+        Open(&game::MenuManager::DisplayMissionPopup);
+        const engine::Object* row = engine::Find("Missions")->FindBelow("M10");
+        const bool listed = row && row->ActiveInScene();
+        Tap("Missions/Card/Close");
+        return std::pair{listed, badge};
+    };
+    SeedStory("{}");
+    SeedSave(R"({"userProperties": {"Missions": [{"ID": "M10", "Level": 0, "ProcessTimes": 2}]}})");
+    EXPECT_EQ(triviaMission(false), std::pair(false, false));
+    State().userProperties.IncreaseCorrectTriviaTimes(1);  // reaches its goal, as the debug menu may make it
+    Step(0.1);
+    EXPECT_FALSE(Sees("MISSION COMPLETE"));
+    Step(4);  // saved
+
+    EXPECT_EQ(triviaMission(true), std::pair(true, true));
+    EXPECT_EQ(State().userProperties.GetMissionProcessTimes("M10"), 3) << "the count was kept";
+    Open(&game::MenuManager::DisplayMissionPopup);
+    engine::Find("Missions")->GetBelow<engine::ScrollView>()->SetNormalizedPosition(1);  // down to the last row
+    Step(0.2);
+    Tap("M10/Claim");
+    EXPECT_EQ(Gems(), static_cast<int>(game::MissionDatabase::Get("M10")->GetIncomeDatabase(0)));
 }
 
 TEST_F(GemPopups, ClosingTheMissionsWithEnoughGemsLeadsToTheFirstEpicOnce) {
