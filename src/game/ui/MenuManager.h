@@ -109,7 +109,7 @@ public:
     void HidePreviewPopup();
     void DisplayStoryPopup(int storyIdx, engine::Action cb);
     void ShowStory() { DisplayStoryPopup(0, {}); }
-    void DisplayReveal(bool value, engine::Action revealCB, std::string_view buttonName);
+    void DisplayReveal(bool value, engine::Action revealCB, std::string_view buttonName, bool afterTheShow = false);
     void DisplayNextStory(bool value, const std::string& nextStory, engine::Action newShowCB);
     void InitDecoOptionalPopup(std::function<void(int)> onSelected, engine::Action onYes, engine::Action onNo);
     void DisplayDecoOptionalPopup(std::string_view name, int index);
