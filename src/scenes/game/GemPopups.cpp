@@ -154,8 +154,8 @@ engine::Object& EpicRow(engine::Scene& scene) {
 }
 
 void BuildEpics(const GameSceneParts& parts) {
-    const auto [popup, gems] =
-        AddGemPopup(parts.popups, "Epics", "Epic Upgrades", "Buy once, keep for ever.", 1240, Theme::Violet);
+    const auto [popup, gems] = AddGemPopup(parts.popups, "Epics", "Epic Upgrades",
+                                           "Each level you buy is yours for good.", 1240, Theme::Violet);
     auto& menu = AddClosableMenu<game::EpicPopupMenu>(popup);
     menu._rowTemplate = EpicRow(parts.scene);
     menu._content = AddList(popup);
