@@ -1,6 +1,9 @@
 #include "StoryFixture.h"
+#include "engine/ui/Affine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InterfaceWalk.h"
+#include "engine/ui/ScrollView.h"
 #include "game/content/EpicDatabase.h"
 #include "game/content/MissionDatabase.h"
 #include "game/ui/MissingGemsHint.h"
@@ -13,6 +16,14 @@ protected:
     void Open(void (game::MenuManager::*display)()) {
         (Menus().*display)();
         Step(0.8);
+    }
+    // Where the object shows on screen, in the space of the labels of engine::Look::Take.
+    static engine::Box ShownBox(const engine::Object& object) {
+        engine::Box shown;
+        engine::WalkInterface(engine::WalkPurpose::Drawing, [&](const engine::Visit& visit) {
+            if (visit.object == &object) shown = visit.ShownBox();
+        });
+        return shown;
     }
     static bool LooksDisabled(const std::string& popup, const std::string& row) {
         const auto& button = *engine::Find(popup)->FindBelow(row)->Child("Buy")->Get<engine::Button>();
@@ -59,6 +70,36 @@ TEST_F(GemPopups, AMissionPastItsGoalReadsAsFullAndKeepsItsCount) {
     EXPECT_EQ(State().userProperties.GetMissionProcessTimes(id), target + 22);
     ASSERT_TRUE(Control(id + "/Claim"));
     EXPECT_TRUE(Control(id + "/Claim")->enabled);
+}
+
+// Its goal cannot be reached while trivia is off, as it is by default; switched on, it comes back with its count.
+TEST_F(GemPopups, TheTriviaMissionIsOfferedOnlyWhileTriviaIsOn) {
+    const auto triviaMission = [&](bool triviaOn) {
+        if (triviaOn) SeedConfig(R"({"config_trivia": {"enable": true}})");
+        Start();
+        Step(1);
+        const bool badge = engine::IsActive(engine::Find("MissionButton/Badge"));
+        Open(&game::MenuManager::DisplayMissionPopup);
+        const engine::Object* row = engine::Find("Missions")->FindBelow("M10");
+        const bool listed = row && row->ActiveInScene();
+        Tap("Missions/Card/Close");
+        return std::pair{listed, badge};
+    };
+    SeedStory("{}");
+    SeedSave(R"({"userProperties": {"Missions": [{"ID": "M10", "Level": 0, "ProcessTimes": 2}]}})");
+    EXPECT_EQ(triviaMission(false), std::pair(false, false));
+    State().userProperties.IncreaseCorrectTriviaTimes(1);  // reaches its goal, as the debug menu may make it
+    Step(0.1);
+    EXPECT_FALSE(Sees("MISSION COMPLETE"));
+    Step(4);  // saved
+
+    EXPECT_EQ(triviaMission(true), std::pair(true, true));
+    EXPECT_EQ(State().userProperties.GetMissionProcessTimes("M10"), 3) << "the count was kept";
+    Open(&game::MenuManager::DisplayMissionPopup);
+    engine::Find("Missions")->GetBelow<engine::ScrollView>()->SetNormalizedPosition(1);  // down to the last row
+    Step(0.2);
+    Tap("M10/Claim");
+    EXPECT_EQ(Gems(), static_cast<int>(game::MissionDatabase::Get("M10")->GetIncomeDatabase(0)));
 }
 
 TEST_F(GemPopups, ClosingTheMissionsWithEnoughGemsLeadsToTheFirstEpicOnce) {
@@ -145,6 +186,38 @@ TEST_F(GemPopups, TheShopGreysWhatTheGemsCannotBuyAndATapSaysWhatIsMissing) {
     EXPECT_EQ(Gems(), 0);
     EXPECT_FALSE(Sees("more gems to go"));
     EXPECT_TRUE(LooksDisabled("Shop", "Package1")) << "the purchase took the gems";
+}
+
+// Wherever the tapped button is, at either shape of phone, the note stands over no words of the popup.
+TEST_F(GemPopups, TheMissingGemsNoteCoversNothingToRead) {
+    using Display = void (game::MenuManager::*)();
+    const std::tuple<Display, std::string, std::vector<std::string>> popups[] = {
+        {&game::MenuManager::DisplayHardCurrencyPopup,
+         "Shop",
+         {"Package1", "Package2", "Package3", "Package4", "Package5"}},
+        {&game::MenuManager::DisplayEpicUpgradePopup, "Epics", {"E1", "E4", "E8", "E9"}}};
+    for (const float height : {960.0f, 1260.0f}) {
+        options.size = {540, height};
+        SeedSave(R"({"Tasks": [{"ID": 1, "Customer": "C1", "Level": 3}], "Procession": {"Gem": 1}})");
+        StartWithoutStory();
+        for (const auto& [display, popup, rows] : popups) {
+            Open(display);
+            for (const std::string& row : rows) {
+                Tap(row + "/Buy", 0.3);
+                const engine::Object* note = engine::Find(popup + "/MissingGems/Bubble");
+                ASSERT_TRUE(engine::IsActive(note)) << row;
+                const engine::Box covered = ShownBox(*note);
+                ASSERT_FALSE(engine::IsEmpty(covered)) << row;
+                for (const auto& label : engine::Look::Take().texts) {  // in the space of the shown box
+                    if (label.path.starts_with(note->Path())) continue;
+                    EXPECT_TRUE(engine::IsEmpty(engine::Intersection(covered, label.rect)))
+                        << height << " " << row << " covers " << label.path << ": " << label.text;
+                }
+                Step(1);
+            }
+            Tap(popup + "/Card/Close");
+        }
+    }
 }
 
 TEST_F(GemPopups, TheShopPaysSecondsOfIncomeForGems) {

@@ -68,7 +68,7 @@ void RoomManager::PlayFirstReveal() {
 void RoomManager::FirstRevealStopped() {
     if (_flow != Flow::FirstReveal) return;
     DisplayReveal(false);
-    Hub().MenuManager().DisplayReveal(true, InThisRoom([this] { HandleMilestoneFinished(); }), "OK");
+    Hub().MenuManager().DisplayReveal(true, InThisRoom([this] { HandleMilestoneFinished(); }), "OK", true);
     if (auto* face = FindOn<engine::Animator>("FaceRoot")) face->SetFloat("Happy", 1);
 }
 

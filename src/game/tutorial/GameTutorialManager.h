@@ -58,6 +58,9 @@ public:
     // Pointer steps
     bool IsTutorialShowing() const { return _clickZone.IsShown(); }
     bool HasPointerSteps() const { return _currentTutorialInfo || !_lstTutorialInfo.empty(); }
+    const engine::Rect* CurrentTarget() const {
+        return _currentTutorialInfo ? _currentTutorialInfo->Target() : nullptr;
+    }
 
     // Side tutorials. A target may be registered after its step was queued.
     void AddRectEpicTutorial(engine::Rect* rect, int index) { AddRectTutorial(rect, index, lstRectEpicTutorial); }

@@ -109,7 +109,7 @@ public:
     void HidePreviewPopup();
     void DisplayStoryPopup(int storyIdx, engine::Action cb);
     void ShowStory() { DisplayStoryPopup(0, {}); }
-    void DisplayReveal(bool value, engine::Action revealCB, std::string_view buttonName);
+    void DisplayReveal(bool value, engine::Action revealCB, std::string_view buttonName, bool afterTheShow = false);
     void DisplayNextStory(bool value, const std::string& nextStory, engine::Action newShowCB);
     bool IsShowPopupUp() const;  // the reveal's, or the offer of the next show
     void InitDecoOptionalPopup(std::function<void(int)> onSelected, engine::Action onYes, engine::Action onNo);

@@ -35,6 +35,7 @@ Progress ProgressOf(const MissionDataSet& mission) {
 
 void MenuManager::RefreshMissionNotification() {
     headMenu->UpdateMissionNotification(std::ranges::any_of(MissionDatabase::Get(), [](const MissionRef& mission) {
+        if (!IsMissionOffered(mission->GetInfo().ID())) return false;
         const Progress progress = ProgressOf(*mission);
         return progress.hasLevelLeft && progress.count >= progress.target;
     }));
@@ -42,7 +43,7 @@ void MenuManager::RefreshMissionNotification() {
 
 void MenuManager::UpdateMissionProgress(const std::string& id) {
     const MissionRef mission = MissionDatabase::Get(id);
-    if (!mission) return;
+    if (!mission || !IsMissionOffered(id)) return;
     const Progress progress = ProgressOf(*mission);
     if (!progress.hasLevelLeft || progress.count != progress.target) return;
 

@@ -116,8 +116,8 @@ void MenuManager::DisplayStoryPopup(int storyIdx, engine::Action cb) {
     storyPopup->ShowStory(storyIdx, std::move(cb));
 }
 
-void MenuManager::DisplayReveal(bool value, engine::Action revealCB, std::string_view buttonName) {
-    revealPopup->Set(std::move(revealCB), DisplayName(Hub().GameState().Customer), buttonName);
+void MenuManager::DisplayReveal(bool value, engine::Action revealCB, std::string_view buttonName, bool afterTheShow) {
+    revealPopup->Set(std::move(revealCB), DisplayName(Hub().GameState().Customer), buttonName, afterTheShow);
     SetShown(*revealPopup, value);
 }
 

@@ -25,23 +25,30 @@ void MissingGemsHint::Show(const engine::Rect& button, int missing) {
     MenuParts::ShowText(words, Words(missing));
     bubble->SetActive(false);  // a tap on another button while it shows says its own figure, with its own shake
     bubble->SetActive(true);
-    FollowButton();
+    engine::SetActive(standsFor, false);
+    StandInPlace();
 }
 
 // The list may scroll under it, and its button may go with the row.
 void MissingGemsHint::AfterFrame() {
     if (!engine::IsActive(bubble)) return;
     _shownSeconds += engine::Time().delta;
-    if (_shownSeconds > HintSeconds || !_button || !_button->Owner().ActiveInScene()) return bubble->SetActive(false);
-    FollowButton();
+    if (_shownSeconds > HintSeconds || !_button || !_button->Owner().ActiveInScene()) return Hide();
+    StandInPlace();
 }
 
-void MissingGemsHint::FollowButton() {
-    engine::RectOf(*bubble).SetWorldPosition(_button->WorldPosition());
+// Over its own place when it has one, else over the button.
+void MissingGemsHint::StandInPlace() {
+    engine::RectOf(*bubble).SetWorldPosition(place ? place->WorldPosition() : _button->WorldPosition());
+}
+
+void MissingGemsHint::Hide() {
+    engine::SetActive(bubble, false);
+    engine::SetActive(standsFor, true);
 }
 
 void MissingGemsHint::Deactivated() {
-    engine::SetActive(bubble, false);  // or a popup opened again would still show the last one
+    Hide();  // or a popup opened again would still show the last one
 }
 
 }  // namespace game

@@ -38,13 +38,17 @@ GemPopup AddGemPopup(Widget layer, std::string name, std::string title, std::str
     return {popup, gems};
 }
 
-// Over the rows and their buttons, which find it above them. The buttons stand at the rows' right ends, so the
-// words lean to the left, where the row's title is.
+// A row has words all over it, and the row below too, so the note stands in the popup's line of explanation, beside
+// the gem balance, and that line makes way for it. It is a child of the popup, above the rows, whose buttons find it.
 void AddMissingGemsHint(const PopupParts& popup) {
     auto& hint = popup.root.Add<game::MissingGemsHint>();
-    const Widget bubble = RefusalHint(popup.root, "MissingGems", "", 420, 120);
+    const Widget bubble = RefusalHint(popup.root, "MissingGems", "", 420, 0);
+    bubble.Child("Bubble").Shift(0, -90);  // onto its place, not above it
     hint.bubble = bubble;
     hint.words = bubble.Child("Bubble/Text");
+    const Widget line = popup.body.Child("Hint");
+    hint.place = Group(popup.body, "MissingGemsPlace").Top(0, 90).Sides(14, 300).Rect();
+    hint.standsFor = line;
 }
 
 template <class T>
@@ -154,8 +158,8 @@ engine::Object& EpicRow(engine::Scene& scene) {
 }
 
 void BuildEpics(const GameSceneParts& parts) {
-    const auto [popup, gems] =
-        AddGemPopup(parts.popups, "Epics", "Epic Upgrades", "Buy once, keep for ever.", 1240, Theme::Violet);
+    const auto [popup, gems] = AddGemPopup(parts.popups, "Epics", "Epic Upgrades",
+                                           "Each level you buy is yours for good.", 1240, Theme::Violet);
     auto& menu = AddClosableMenu<game::EpicPopupMenu>(popup);
     menu._rowTemplate = EpicRow(parts.scene);
     menu._content = AddList(popup);

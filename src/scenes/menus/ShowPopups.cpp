@@ -116,8 +116,13 @@ void AddPreview(const GameSceneParts& parts) {
 }
 
 void AddReveal(const GameSceneParts& parts) {
-    auto& menu = AddShowcase<game::RevealPopupMenu>(parts.popups, "RevealPopup", "The big reveal!",
-                                                    "Everyone is watching. Ready?", "milestone");
+    const game::RevealPopupMenu::Words before{"The big reveal!", "Everyone is watching. Ready?"};
+    auto& menu =
+        AddShowcase<game::RevealPopupMenu>(parts.popups, "RevealPopup", before.headline, before.line, "milestone");
+    menu.wordsBefore = before;
+    menu.wordsAfter = {"Stunning!", "Everyone saw her new look, and the fans love it!"};
+    menu.m_headline = StageOf(menu).Child("Headline");
+    menu.m_line = StageOf(menu).Child("Line");
     const Widget photo = Snapshot(StageOf(menu), "Snapshot", "Tonight's star", engine::Rgb(0xffd9e8));
     menu.m_avatar = photo.Centre(620, 708).Rotate(-3).Playing(Clips::Bob(14, 2.4f)).Child("Photo");
     menu.m_ButtonName = AddGoButton(menu, "").OnClick(menu, &game::RevealPopupMenu::RevealClicked).Child("Text");

@@ -17,6 +17,7 @@ using game::PressConference;
 constexpr int AnswerCount = 3;
 constexpr float AnswerHeight = 150;
 constexpr float AnswerSpacing = 20;
+constexpr std::string_view MaxPicture = "Sprites/Avatars/NPC/Normal/Max";
 
 void AddBanner(Widget canvas) {
     const Widget banner = Disc(canvas, "Banner", Theme::Glass).TopCentre(50, 620, 96);
@@ -45,7 +46,7 @@ void AddQuestion(Widget canvas, PressConference& conference) {
 
     const Widget question = Card(root, "Question", Theme::Violet).Bottom(AnswersHeight + 76, 230, 40).Radius(48);
     const Widget portrait = Panel(question, "Reporter", Theme::Tray, 36).TopLeft(22, 22, 176, 176);
-    Picture(portrait, "Picture", "Sprites/Avatars/NPC/Normal/Max").Fill(6, 6, 6, 0);
+    Picture(portrait, "Picture", MaxPicture).Fill(6, 6, 6, 0);
     Picture(portrait, "Microphone", "🎤").BottomRight(-16, -12, 70, 70);
     menu.m_title = Label(question, "Text", "", 44, Theme::White).Fill(232, 14, 28, Theme::Edge + 14).AlignLeft();
 
@@ -67,6 +68,18 @@ Widget AddReactionLine(Widget lines, int index, std::string_view speaker) {
     return line;
 }
 
+// Max asks every question, so he is the one who calls for the next: below the crowd, in the question card's colours.
+Widget AddNextQuestionLine(Widget lines) {
+    constexpr float Appears = 1.0f;  // once the crowd has had its say
+    const engine::Track pop{"", "stretch", {{Appears, 0.0f}, {Appears + 0.3f, 1.0f, engine::Ease::OutBack}}};
+    const Widget line = Group(lines, "NextQuestion").Height(130).Hidden();
+    const Widget bubble = Pill(line, "Bubble", Theme::Violet).Fill(65, 0, 65, 0);
+    bubble.Playing(engine::MakeClip({.name = "Pop", .tracks = {pop}}));
+    Portrait(bubble, "Speaker", MaxPicture).TopLeft(14, 12, 96, 96);
+    Label(bubble, "Text", "", 38, Theme::White).Fill(128, 6, 36, Theme::Edge + 6).AlignLeft();
+    return line;
+}
+
 void AddReactions(Widget canvas, PressConference& conference) {
     const Widget lines = Group(canvas, "Reactions").Bottom(60, 800, 40).Column(16, engine::Layout::Align::End);
     auto& menu = AddMenu<game::TextTimerPopupMenu>(lines.Hidden(), Clips::FadeIn(), Clips::FadeOut());
@@ -76,7 +89,8 @@ void AddReactions(Widget canvas, PressConference& conference) {
     for (const std::string reporter : {"Columnist", "Photographer", "Blogger", "Newshound", "Critic"})
         menu.optionals.push_back(AddReactionLine(lines, index++, "Sprites/Reporters/" + reporter));
     conference.m_reactionPopup = menu;
-    conference.m_nextQuestion = "Over here! I have the next question!";
+    conference.m_nextQuestion = "Thank you! And my next question is...";
+    conference.m_nextQuestionLine = AddNextQuestionLine(lines);
 }
 
 void AddReward(Widget canvas, PressConference& conference) {

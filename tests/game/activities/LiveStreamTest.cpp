@@ -25,14 +25,18 @@ protected:
         Tap("ReplyPrompt/Content");
     }
 
-    // Answers the comment on screen, and tells whether it was a good one.
-    bool Reply(bool correctly) {
+    bool ShowsAGoodComment() const {
         const std::string shown = TextAt("Screen/Comment/Text");
         const Document comments = Text("live")["comment"];
-        const bool good = std::ranges::any_of(comments, [&](const Document& comment) {
+        return std::ranges::any_of(comments, [&](const Document& comment) {
             const std::string text = engine::ReplaceAll(comment["Comment"].get<std::string>(), "[user_name]", "Ana");
             return text == shown && comment.value("Property", "") == "good";
         });
+    }
+
+    // Answers the comment on screen, and tells whether it was a good one.
+    bool Reply(bool correctly) {
+        const bool good = ShowsAGoodComment();
         Tap(good == correctly ? "Like" : "Ban");
         return good;
     }
@@ -158,6 +162,26 @@ TEST_F(LiveStream, TheTutorialHoldsThePromptAndItsTapsAreNoAnswers) {
     EXPECT_EQ(TextAt("Screen/Count"), "0/4");
     Reply(true);
     EXPECT_EQ(TextAt("Screen/Count"), "1/4");
+}
+
+// It teaches "like the kind ones, ban the mean ones" over a comment of the kind that it speaks of, and the game keeps
+// its one mean comment of four.
+TEST_F(LiveStream, TheTutorialsCommentSuitsTheButtonThatItPointsAt) {
+    preferences.erase("show_reply_tutorial");
+    StartAt(3);
+    Live().ForceShowReplyToChat();
+    Step(40);
+    FollowPointer({"ReplyPrompt/Content"});
+    for (const auto& [target, good] :
+         {std::pair{"Screen/Comment/Text", true}, {"Answers/Like", true}, {"Answers/Ban", false}}) {
+        ASSERT_TRUE(driver->StepUntil(IsPointing, 40)) << target;
+        Step(0.2);
+        EXPECT_EQ(ShowsAGoodComment(), good) << target;
+        FollowPointer({target});
+    }
+    int goods = 0;
+    for (int answer = 0; answer < 4; ++answer) goods += Reply(true) ? 1 : 0;
+    EXPECT_EQ(goods, 3);
 }
 
 }  // namespace

@@ -4,8 +4,10 @@
 #include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/pictures/Stage.h"
+#include "engine/ui/Image.h"
 #include "game/activities/minigames/Photoshoot.h"
 #include "game/activities/minigames/PhotoshootScore.h"
+#include "game/activities/minigames/PressConference.h"
 #include "game/ui/Menu.h"
 
 namespace {
@@ -75,6 +77,35 @@ TEST_F(Conference, WithoutQuestionsItGoesToItsReward) {
     Accept(0);
     Tap("Rewards/Claim");
     EXPECT_TRUE(InterfaceIsBack());
+}
+
+// The call for the next question comes from the one who then asks it.
+TEST_F(Conference, TheNextQuestionIsCalledForByItsAsker) {
+    StartAt(2);
+    Accept(0);
+    const auto pictureOf = [](const engine::Object* portrait) {
+        const engine::Object* picture = portrait ? portrait->FindBelow("Picture") : nullptr;
+        const auto* image = picture ? picture->Get<engine::Image>() : nullptr;
+        return image && image->GetSprite() ? image->GetSprite()->path : std::string();
+    };
+    const std::string asker = pictureOf(engine::Find("Interview/Question/Reporter"));
+    ASSERT_FALSE(asker.empty());
+    const std::string call = engine::FindComponent<game::PressConference>()->m_nextQuestion;
+    for (int question = 0; question < 2; ++question) {
+        ASSERT_TRUE(WaitFor("Answers/0"));
+        Step(0.5);
+        Tap("Answers/0", 2);
+        const auto texts = driver->Look().texts;
+        const auto said = std::ranges::find(texts, call, &engine::Look::Label::text);
+        ASSERT_NE(said, texts.end()) << question;
+        const engine::Object* bubble = engine::Find(said->path)->Parent();
+        EXPECT_EQ(pictureOf(bubble->Child("Speaker")), asker) << question;
+        Step(2.5);
+    }
+    ASSERT_TRUE(WaitFor("Answers/0"));
+    Step(0.5);
+    Tap("Answers/0", 2);
+    EXPECT_FALSE(Sees(call)) << "none after the last";
 }
 
 class Photoshoot : public test::ActivityFixture {

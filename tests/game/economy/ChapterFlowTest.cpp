@@ -44,6 +44,27 @@ TEST_F(ChapterFlowTest, MilestonesUnlockAndTheClothesAreRevealedBeforeTheRoom) {
     EXPECT_EQ(Events("milestone_done").size(), 2U);
 }
 
+// The popup asks "Ready?" before a show; the one that comes back after the first reveal's show says how it went.
+TEST_F(ChapterFlowTest, TheRevealPopupSpeaksOfTheShowBeforeAndAfterIt) {
+    StartWith(threeMilestones);
+    const auto popupSaysReady = [&] {
+        EXPECT_TRUE(WaitFor("RevealPopup/Stage/Go", 20));
+        Step(1);
+        return Sees("Ready?");
+    };
+    FinishAndCheck({1});
+    TapPopup("ItemUnlockPopup");
+    FinishAndCheck({2});
+    EXPECT_TRUE(popupSaysReady());
+    TapPopup("RevealPopup");
+    EXPECT_FALSE(popupSaysReady()) << "after the show";
+    EXPECT_TRUE(Sees("OK"));
+    TapPopup("RevealPopup");
+    TapPopup("ItemUnlockPopup");
+    FinishAndCheck({3});
+    EXPECT_TRUE(popupSaysReady()) << "before the final show";
+}
+
 TEST_F(ChapterFlowTest, AFinalRevealThatIsCutShortCountsOnce) {
     StartWith({{.map = "Hair"}});
     FinishAndCheck({1});

@@ -69,10 +69,37 @@ void ReplyToChatPopMenu::ShowComment() {
         lsLiveComments.begin() + engine::TheDevice().random.Range(0, static_cast<int>(lsLiveComments.size()));
     liveComment = *drawn;
     lsLiveComments.erase(drawn);
+    isClicked = false;
+    DisplayComment();
+    MatchTheTutorial();
+}
+
+void ReplyToChatPopMenu::DisplayComment() {
     isGood = liveComment.Property == StrGood;
     txtComment->SetText(engine::ReplaceAll(liveComment.Comment, "[user_name]", Hub().GameState().MyName));
     txtComment->SetColor(isGood ? goodColor : badColor);
-    isClicked = false;
+}
+
+void ReplyToChatPopMenu::FrameStep() {
+    PopupMenu::FrameStep();
+    MatchTheTutorial();
+}
+
+// While the tutorial shows the game, the comment on screen is one for the button that it speaks of: a kind one up to
+// the like button, a mean one at the ban button. It trades places with one of the comments still to come, so the game
+// keeps its numbers of each.
+void ReplyToChatPopMenu::MatchTheTutorial() {
+    if (!GameLiveManager::ShowTutorial() || isClicked) return;
+    const engine::Rect* target = Hub().GameTutorialManager().CurrentTarget();
+    const bool wantsGood = !banRect || target != banRect.Get();
+    if (isGood == wantsGood) return;
+    const std::string_view property = wantsGood ? StrGood : StrBad;
+    const auto other = std::ranges::find(lsLiveComments, property, &LiveComment::Property);
+    if (other != lsLiveComments.end())
+        std::swap(*other, liveComment);
+    else
+        liveComment = LiveDatabase::GetRandomCommentReply(property);
+    DisplayComment();
 }
 
 void ReplyToChatPopMenu::OnClickReply(bool isLike) {

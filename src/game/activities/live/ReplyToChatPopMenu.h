@@ -53,9 +53,12 @@ public:
     engine::Event<bool> onJudged;  // whether an answer was right: for the scene's sound and movement
 
 private:
+    void FrameStep() override;
     void SetCountComment(int count);
     void SetValueSlider(float value);
     void ShowComment();
+    void DisplayComment();
+    void MatchTheTutorial();
     void Judge(bool isLike);
     void Send(ReplyToChatEvent event) const;
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Timer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/Text.h"
 #include "game/activities/minigames/GameMiniManager.h"
 #include "game/activities/minigames/TextTimerPopupMenu.h"
 #include "game/core/GameConfigManager.h"
@@ -104,7 +105,13 @@ void PressConference::QuestionSelected(int index) {
 void PressConference::React() {
     const int slots = static_cast<int>(m_reactionPopup->optionals.size());  // further lines would not be shown
     std::vector<std::string> lines = InterviewDatabase::GetReaction(_currentAnswerID, std::min(_reactionNumber, slots));
-    if (HasNextQuestion()) lines.push_back(engine::ReplaceAll(m_nextQuestion, "\\n", "\n"));
+    const std::string next = HasNextQuestion() ? engine::ReplaceAll(m_nextQuestion, "\\n", "\n") : std::string();
+    if (m_nextQuestionLine) {
+        m_nextQuestionLine->SetActive(!next.empty());
+        if (auto* text = m_nextQuestionLine->GetBelow<engine::Text>()) text->SetText(next);
+    } else if (!next.empty()) {
+        lines.push_back(next);
+    }
     m_reactionPopup->Set(lines);
     m_reactionPopup->MoveOnscreen();
     SetCrowdReacting(true);

@@ -33,6 +33,7 @@ public:
     engine::Handle<OptionalPopupMenu> m_questionPopup;  // its options are numbered from 0
     engine::Handle<TextTimerPopupMenu> m_reactionPopup;
     std::string m_nextQuestion;                              // follows the reactions; "\\n" breaks the line
+    engine::Handle<engine::Object> m_nextQuestionLine;       // optional: says it in its own text, in the asker's voice
     std::vector<engine::Handle<SoundHandler>> m_ClapSounds;  // Bad, Medium, Good; each plays when it is shown
     engine::Handle<engine::Rect> contentTrans;               // the answers
     engine::Handle<engine::Rect> questionTrans;

@@ -11,6 +11,7 @@
 #include "engine/ui/ResourceManager.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/activities/trivia/TriviaManager.h"
 #include "game/content/MissionDatabase.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePoolingManager.h"
@@ -23,12 +24,17 @@ namespace {
 
 constexpr int MostFlyingGems = 10;
 constexpr float SecondsBetweenGems = 0.1f;
+constexpr std::string_view TriviaMission = "M10";  // counts right trivia answers
 
 UserProperties& Progress() {
     return Hub().GameState().userProperties;
 }
 
 }  // namespace
+
+bool IsMissionOffered(std::string_view id) {
+    return id != TriviaMission || Hub().TriviaManager().IsEnabled();
+}
 
 void MissionItem::Set(const MissionInfoDatabase& info, engine::Action updatePopup) {
     _set = MissionDatabase::Get(info.ID());

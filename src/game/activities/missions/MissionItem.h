@@ -18,6 +18,10 @@ namespace game {
 class MissionDataSet;
 class MissionInfoDatabase;
 
+// Whether the missions offer it now. One that counts an activity that is switched off is not offered, for its goal
+// could not be reached; its saved count waits until the activity comes back.
+bool IsMissionOffered(std::string_view id);
+
 // One mission's row with its progress and claim button. The mission-complete toast is such a row too, unbound.
 class MissionItem : public engine::Component {
 public:

@@ -29,14 +29,17 @@ bool IsEpicTutorialDue() {
 
 }  // namespace
 
+// Every mission has its row, shown while the mission is offered.
 void MissionPopupMenu::RefreshUI() {
     if (IsFirstEpicBought()) isShow = true;
-    if (std::exchange(_inited, true)) return;
-    for (const auto& mission : MissionDatabase::Get()) {
-        engine::Object& row = _rowTemplate->Copy(*_content);
-        row.SetName(mission->GetInfo().ID());
-        row.Get<MissionItem>()->Set(mission->GetInfo(), [this] { UpdateUIGem(); });
+    if (!std::exchange(_inited, true)) {
+        for (const auto& mission : MissionDatabase::Get()) {
+            engine::Object& row = _rowTemplate->Copy(*_content);
+            row.SetName(mission->GetInfo().ID());
+            row.Get<MissionItem>()->Set(mission->GetInfo(), [this] { UpdateUIGem(); });
+        }
     }
+    for (engine::Object* row : _content->Children()) row->SetActive(IsMissionOffered(row->Name()));
 }
 
 void MissionPopupMenu::FirstFrame() {

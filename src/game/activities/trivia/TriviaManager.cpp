@@ -25,6 +25,7 @@ void TriviaManager::RemoteConfigUpdate(bool isOnline) {
     countdown = config.GetConfigValueFloat(Key, "countdown", countdown, isOnline);
     enable = config.GetConfigValueBool(Key, "enable", enable, isOnline);
     Init();
+    Hub().MenuManager().RefreshMissionNotification();  // its mission comes and goes with it
 }
 
 void TriviaManager::Init() {

@@ -18,6 +18,7 @@ public:
     void RemoteConfigUpdate(bool isOnline);
     void CheckTriviaAvailable();  // shows the button if there is something to ask
     void TriviaClicked();
+    bool IsEnabled() const { return enable; }  // the configuration switches it on
 
     engine::Handle<engine::Button> btnTrivia;
 
