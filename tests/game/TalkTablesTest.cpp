@@ -1,5 +1,8 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/scene/Assets.h"
@@ -53,6 +56,46 @@ TEST_F(TalkTablesTest, LiveCommentsFitTheMilestoneAndDrawTheirReactions) {
 
     run.AddAsset("texts/live.json", R"({"comment": [{"ID": "1", "heart": "many"}]})");
     EXPECT_THROW(LiveDatabase::LoadDatabase(), engine::AssetError);
+}
+
+TEST_F(TalkTablesTest, ConferencesAtOneMilestoneAskEveryQuestionBeforeOneAgain) {
+    std::string questions;
+    for (int i = 0; i < 9; ++i) questions += fmt::format(R"({{"ID": "Q{}", "Question_ID": ["C1:2"]}},)", i);
+    run.AddAsset("texts/interview.json",
+                 R"({"questions": [)" + questions + R"({"ID": "other", "Question_ID": ["C1:3"]}]})");
+    InterviewDatabase::LoadDatabase();
+    for (int round = 0; round < 10; ++round) {
+        std::set<std::string> asked;
+        for (int conference = 0; conference < 3; ++conference)
+            for (const InterviewQuestionRef& question : InterviewDatabase::GetQuestion("C1", 2, 3))
+                asked.insert(question->ID());
+        EXPECT_EQ(asked.size(), 9U) << "round " << round;
+    }
+}
+
+TEST_F(TalkTablesTest, ChatLinesComeBackLateAFansOwnNeverAndTheOpeningOnlyAtTheStart) {
+    std::string lines;
+    for (int i = 0; i < 9; ++i) lines += fmt::format(R"({{"ID": "{}", "Milestone": "C1:1"}},)", i);
+    run.AddAsset("texts/live.json", R"({"name": [{"Name": "nana", "Sprite": "cat"}, {"Name": "bob", "Sprite": "dog"}],
+        "comment": [)" + lines + R"({"ID": "toast", "Milestone": "", "Fan": "nana"},
+        {"ID": "hello", "Milestone": "start"}, {"ID": "again", "Milestone": "start"}]})");
+    LiveDatabase::LoadDatabase();
+    EXPECT_EQ(LiveDatabase::GetOpeningComment(1, true).ID, "again");
+    EXPECT_EQ(LiveDatabase::GetOpeningComment(2, true).ID, "");
+
+    std::vector<std::string> shown;
+    for (int draw = 0; draw < 200; ++draw) shown.push_back(LiveDatabase::GetRandomComment("C1:1", true).ID);
+    EXPECT_EQ(std::ranges::count(shown, "toast"), 1);
+    EXPECT_EQ(std::ranges::count(shown, "hello") + std::ranges::count(shown, "again"), 0);
+    std::map<std::string, size_t> last;
+    for (size_t draw = 0; draw < shown.size(); ++draw) {
+        if (last.contains(shown[draw])) {
+            EXPECT_GE(draw - last[shown[draw]], 6U) << shown[draw] << " at " << draw;
+        }
+        last[shown[draw]] = draw;
+    }
+    EXPECT_EQ(LiveDatabase::NameOf({.ID = "toast", .Fan = "nana"}).Sprite, "cat");
+    EXPECT_EQ(LiveDatabase::NameOf({.ID = "toast", .Fan = "gone"}).Name.empty(), false) << "a stranger speaks for her";
 }
 
 TEST_F(TalkTablesTest, TriviaIsTakenOutPutBackAndRemovedByQuestion) {

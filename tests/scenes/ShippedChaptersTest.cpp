@@ -1,9 +1,13 @@
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/Timeline.h"
+#include "engine/base/Json.h"
+#include "engine/base/Strings.h"
 #include "engine/graphics/Model.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/scene/Assets.h"
@@ -197,6 +201,58 @@ TEST_P(ShippedChapter, ItsCutScenesMoveWhatExistsAndPlaySoundsThatExist) {
         for (const engine::ClipEvent& event : timeline->GetClip().events)
             EXPECT_TRUE(event.name != "Sound" || driver->Device().assets.Exists("sounds/" + event.argument + ".ogg"))
                 << event.argument;
+    }
+}
+
+// The talk of her conferences and her chat: enough for each milestone that three conferences there ask nine different
+// questions and that a chat line seldom comes twice, and no praise of a part of her look before it is done.
+TEST_P(ShippedChapter, ItsTalkIsPlentifulAndTrueAtEachMilestone) {
+    const engine::Json interview = engine::Json::Parse(engine::ReadAsset("texts/interview.json"));
+    const engine::Json live = engine::Json::Parse(engine::ReadAsset("texts/live.json"));
+    std::map<std::string, int> doneAfter;  // by map: the milestone that finishes it
+    for (const auto& task : chapter.tasks)
+        doneAfter[task->GetInfoDatabase().Map()] = task->GetInfoDatabase().Milestone();
+    std::set<std::string> viewers;
+    for (const engine::Json& name : live["name"].Items()) viewers.insert(name["Name"].Text());
+
+    for (int milestone = 0; milestone <= LastMilestone(); ++milestone) {
+        const std::string key = customer + ":" + std::to_string(milestone);
+        SCOPED_TRACE(key);
+        int questions = 0;
+        for (const engine::Json& question : interview["questions"].Items()) {
+            const auto points = question["Question_ID"].Items();
+            questions +=
+                points.empty() || std::ranges::any_of(points, [&](const auto& at) { return at.Text() == key; });
+        }
+        EXPECT_GE(questions, 3 * 3);
+
+        int lines = 0;
+        for (const engine::Json& comment : live["comment"].Items()) {
+            const std::string words = comment["Comment"].Text();
+            const std::vector<std::string> keys = engine::Split(comment["Milestone"].Text(), ' ');
+            for (const std::string& at : keys) {
+                if (at.starts_with(customer + ":")) {
+                    EXPECT_LE(std::stoi(at.substr(3)), LastMilestone()) << words;
+                }
+            }
+            if (!comment["Fan"].Text().empty()) {
+                EXPECT_TRUE(viewers.contains(comment["Fan"].Text())) << words;
+            }
+            if (comment["Milestone"].Text() == "start") continue;
+            EXPECT_FALSE(words.starts_with("First") || words.starts_with("Second")) << words << " is for the start";
+            if (!comment["Milestone"].Text().empty() && std::ranges::find(keys, key) == keys.end()) continue;
+            lines += comment["Fan"].Text().empty();
+            const std::string about = comment["About"].Text();
+            if (about.empty()) continue;
+            bool named = false;
+            for (const std::string& map : engine::Split(about, ' ')) {
+                if (!doneAfter.contains(map)) continue;
+                named = true;
+                EXPECT_LT(doneAfter[map], milestone) << words << ": " << map << " is not done yet";
+            }
+            EXPECT_TRUE(named) << words << " praises nothing of hers";
+        }
+        EXPECT_GE(lines, 110);
     }
 }
 

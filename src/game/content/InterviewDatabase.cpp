@@ -12,6 +12,8 @@ namespace {
 struct InterviewTable {
     std::vector<InterviewQuestionRef> questions;
     std::map<std::string, std::vector<std::string>, std::less<>> reactions;  // by answer id
+    std::map<const InterviewQuestionDataSet*, long long> askedAt;            // the draw that last asked it
+    long long draws = 0;
 };
 
 InterviewTable& Table() {
@@ -47,8 +49,19 @@ std::vector<InterviewQuestionRef> InterviewDatabase::GetQuestion(std::string_vie
             if (point.Customer == customer && point.Milestone == milestone) drawn.push_back(question);
     }
     engine::MathUtils::Shuffle(drawn);
+    // The questions asked least lately go first, so that no conference repeats one before the others have been asked.
+    InterviewTable& table = Table();
+    const auto askedAt = [&](const InterviewQuestionRef& question) {
+        const auto entry = table.askedAt.find(question.get());
+        return entry == table.askedAt.end() ? 0 : entry->second;
+    };
+    std::ranges::stable_sort(drawn, {}, askedAt);
     drawn.resize(std::min(drawn.size(), static_cast<size_t>(std::max(number, 0))));
-    for (const InterviewQuestionRef& question : drawn) engine::MathUtils::Shuffle(question->Answers);
+    ++table.draws;
+    for (const InterviewQuestionRef& question : drawn) {
+        engine::MathUtils::Shuffle(question->Answers);
+        table.askedAt[question.get()] = table.draws;
+    }
     return drawn;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/scene/Timer.h"
 #include "engine/ui/CanvasExtensions.h"
 #include "game/activities/minigames/GameMiniManager.h"
+#include "game/activities/minigames/InvitationLetter.h"
 #include "game/activities/story/StoryMenu.h"
 #include "game/content/MainDatabase.h"
 #include "game/core/GameManager.h"
@@ -114,6 +115,7 @@ void MenuManager::ShowMinigamePopup() {
         HideInterView(false);
     };
     mail->Set(accept, decline);
+    if (auto* letter = dynamic_cast<InvitationLetter*>(mail)) letter->NextLetter();
     mail->MoveOnscreen();
     HideForCutScene();
 }

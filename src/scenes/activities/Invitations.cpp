@@ -1,5 +1,6 @@
 // The mail that invites to a minigame: its notice, the opened letter, and the balloon in the living room.
 #include "engine/ui/Image.h"
+#include "game/activities/minigames/InvitationLetter.h"
 #include "game/ui/ConfirmPopupMenu.h"
 #include "game/ui/InfoPopupMenu.h"
 #include "game/ui/MenuManager.h"
@@ -16,7 +17,7 @@ struct Invitation {
     std::string title;
     std::string icon;
     std::string sender;
-    std::string letter;
+    std::vector<std::string> letters;  // each reads right whether it is the first mail of its game or the tenth
     engine::Color color;
     engine::Vec2 balloonShift;  // keeps it off the customer's face
 };
@@ -37,11 +38,12 @@ void AddNotice(Widget root, const Invitation& invitation) {
 
 void AddLetter(Widget root, const Invitation& invitation) {
     const PopupParts popup = Popup(root, "Open", {invitation.title, {900, 1040}, invitation.color});
-    auto& menu = AddMenu<ConfirmPopupMenu>(popup);
+    auto& menu = AddMenu<game::InvitationLetter>(popup);
     menu.timePopupDelay = 0.25f;
 
     const Widget paper = Panel(popup.body, "Paper", Theme::Blush, 40).Fill(0, 190, 0, 180);
-    Label(paper, "Text", invitation.letter, 42).Fill(40, 130, 40, 90);
+    menu.m_letters = invitation.letters;
+    menu.m_letter = Label(paper, "Text", invitation.letters.front(), 42).Fill(40, 130, 40, 90);
     Label(paper, "Sender", "– " + invitation.sender, 38, invitation.color).Bottom(26, 56, 44).AlignRight();
     const Widget portrait = Panel(popup.body, "Portrait", invitation.color, 56).TopCentre(10, 290, 290);
     const Widget frame = Panel(portrait, "Frame", Theme::Tray, 48).Fill(10);
@@ -49,8 +51,8 @@ void AddLetter(Widget root, const Invitation& invitation) {
     Picture(portrait, "Icon", invitation.icon).BottomRight(-56, -14, 130, 130).Playing(Clips::Wiggle());
 
     const Widget buttons = Group(popup.body, "Buttons").Bottom(0, 140).Row(28).ShareEqually();
-    TextButton(buttons, "Decline", "Not now", Theme::Violet).OnClick(menu, &ConfirmPopupMenu::OnBack).AsBack();
-    TextButton(buttons, "Accept", "Accept").OnClick(menu, &ConfirmPopupMenu::OnOK);
+    TextButton(buttons, "Decline", "Not now", Theme::Violet).OnClick(menu, &game::InvitationLetter::OnBack).AsBack();
+    TextButton(buttons, "Accept", "Accept").OnClick(menu, &game::InvitationLetter::OnOK);
 }
 
 // The root is put on the visitor's head or on the phone; the balloon floats above that point.
@@ -77,16 +79,26 @@ void BuildInvitations(const GameSceneParts& parts) {
          "Press Conference",
          "🎤",
          "Max",
-         "Word is out about your new show! The press has a few questions. Charm the crowd, and the tips will pour "
-         "in.",
+         {"Word is out about your show! The press has a few questions. Charm the crowd, and the tips will pour in.",
+          "The newsroom can't stop talking about you. Come and meet the press: a few questions, a big crowd, and tips "
+          "for every smile.",
+          "Quick, the cameras are waiting! I've saved you the best seat on the stage. Answer sweetly, and the crowd "
+          "will tip.",
+          "Hold the front page! Our readers have questions, and only you can answer them. Pop down to the press room?",
+          "Extra, extra! The crowd is in, the microphones are on, and everyone wants to hear from you. Shall we?"},
          Theme::Pink,
          {0, 0}},
         {"Photoshoot",
          "Photo Shoot",
          "📸",
          "Max",
-         "I found a lovely spot, and my camera is ready. Pick a look that suits the place: the better the match, "
-         "the bigger the fee!",
+         {"I found a lovely spot, and my camera is ready. Pick a look that suits the place: the better the match, "
+          "the bigger the fee!",
+          "The light is perfect today! Come out for a few photos. Choose a look that fits the scene, and the magazine "
+          "pays more.",
+          "My camera keeps asking about you. I know just the place: match your look to it, and watch the fee grow!",
+          "Grab your bag, we're off on a shoot! Dress for the place I've picked: every good match means a bigger fee.",
+          "A new spot, a new story! The closer your look fits the place, the bigger the fee. See you there?"},
          Theme::Violet,
          {-130, 70}},
     };

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "ActivityFixture.h"
 #include "engine/device/RemoteConfigService.h"
 #include "game/activities/live/GameLiveManager.h"
@@ -60,6 +62,22 @@ TEST_F(Invitation, OnlyTheConferenceComesUntilThereIsAPhotoShootSet) {
     Decline();
     EXPECT_NEAR(WaitForMail(), 20, 0.1) << "the other game's countdown has run out, but every game waits";
     EXPECT_EQ(Minigames().GetMinigameName(), "conference");
+}
+
+TEST_F(Invitation, EachMailBringsAnotherLetterThanTheOneBefore) {
+    StartAt(2);
+    std::vector<std::string> letters;
+    for (int mail = 0; mail < 6; ++mail) {
+        WaitForMail();
+        Tap("MailButton");
+        letters.push_back(TextAt("Conference/Open/Card/Inside/Paper/Text"));
+        Tap("Decline", 0);
+        ASSERT_FALSE(letters.back().empty());
+        if (mail > 0) {
+            EXPECT_NE(letters[mail], letters[mail - 1]);
+        }
+    }
+    EXPECT_GE(std::set(letters.begin(), letters.end()).size(), 3U);
 }
 
 TEST_F(Invitation, GamesTakeTurnsAndAnUnopenedMailExpires) {

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <map>
+#include <set>
+
 #include "ActivityFixture.h"
 #include "game/activities/live/ChatPopupMenu.h"
 #include "game/activities/live/GameLiveManager.h"
@@ -68,6 +72,51 @@ TEST_F(LiveStream, BubblesAreReusedAndCarryThePlayersName) {
     }
     EXPECT_GT(seen, 150);
     EXPECT_LT(engine::FindComponents<game::ChatPopupMenu>().size(), 10U);
+}
+
+// Each bubble as it comes: its viewer and its words.
+TEST_F(LiveStream, TheShowOpensWithItsGreetingsAndThenSeldomRepeatsItself) {
+    StartAt(3);
+    std::vector<std::pair<std::string, std::string>> said;
+    std::set<std::string> onScreen;
+    for (int tick = 0; tick < 2400; ++tick) {
+        Step(0.25);
+        std::set<std::string> now;
+        for (const auto& label : driver->Look().texts) {
+            if (!label.path.ends_with("Plate/Text") || label.text.empty()) continue;
+            const std::string bubble = label.path.substr(0, label.path.size() - 4);
+            now.insert(bubble + label.text);
+            if (onScreen.contains(bubble + label.text)) continue;
+            std::string viewer;
+            for (const auto& name : driver->Look().texts)
+                if (name.path == bubble + "Header/Name") viewer = name.text;
+            said.emplace_back(viewer, label.text);
+        }
+        onScreen = std::move(now);
+    }
+    ASSERT_GT(said.size(), 200U);
+
+    std::map<std::string, std::string> fans;
+    std::vector<std::string> opening;
+    for (const Document& comment : Text("live")["comment"]) {
+        if (comment.value("Fan", "") != "") fans[comment["Comment"]] = comment["Fan"];
+        if (comment["Milestone"] == "start") opening.push_back(comment["Comment"]);
+    }
+    for (size_t i = 0; i < said.size(); ++i) {
+        const auto& [viewer, words] = said[i];
+        if (i < opening.size()) {
+            EXPECT_EQ(words, opening[i]);
+        } else {
+            EXPECT_EQ(std::ranges::find(opening, words), opening.end()) << words << " at " << i;
+        }
+        if (fans.contains(words)) {
+            EXPECT_EQ(viewer, fans[words]) << words;
+        }
+        for (size_t before = i > 60 ? i - 60 : 0; before < i; ++before)
+            EXPECT_NE(said[before].second, words) << "again after " << i - before;
+    }
+    for (const auto& [words, fan] : fans)
+        EXPECT_LE(std::ranges::count(said, words, &std::pair<std::string, std::string>::second), 1) << words;
 }
 
 TEST_F(LiveStream, ADonationPaysOnceOrLeaves) {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Object.h"
+#include "game/content/LiveDatabase.h"
 #include "game/room/Room.h"
 
 namespace engine {
@@ -61,6 +64,7 @@ private:
     void RunWave(const Milestoneset& row);
     void ScheduleComments(const Milestoneset& row);
     void ShowComment(float duration);
+    LiveComment NextComment();
     void OfferDonation(const Milestoneset& row);
     void ClaimDonation(double amount);
     void CountDownDonation();
@@ -81,6 +85,8 @@ private:
     LiveViewUpdateType _liveViewUpdate = LiveViewUpdateType::INCREASE_FAST;
 
     float _liveRemaining = 0;
+    std::string _showCustomer;  // whose show the comments so far belong to
+    int _showComments = 0;      // shown in it since the game started
     int _commentView = 0;
     int _commentViewTarget = 0;
     float _donateRemaining = 0;

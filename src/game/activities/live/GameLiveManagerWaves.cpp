@@ -22,13 +22,11 @@
 namespace game {
 namespace {
 
-void FillBubble(ChatPopupMenu& bubble) {
-    const LiveName viewer = LiveDatabase::GetRandomName();
+void FillBubble(ChatPopupMenu& bubble, const LiveComment& comment) {
+    const LiveName viewer = LiveDatabase::NameOf(comment);
     bubble.UpdateLiveName(viewer.Name, viewer.Sprite);
 
-    GameState& state = Hub().GameState();
-    const std::string key = state.Customer + ":" + std::to_string(state.GetMilestone());
-    const LiveComment comment = LiveDatabase::GetRandomComment(key, true);
+    const GameState& state = Hub().GameState();
     std::vector<LiveReaction> reactions = comment.Reactions;
     std::ranges::stable_sort(reactions, std::greater{}, &LiveReaction::Current);
 
@@ -93,7 +91,17 @@ void GameLiveManager::ShowComment(float duration) {
     bubble->Set(
         duration, [bubble, giveBack] { bubble->MoveOffscreen(giveBack); }, giveBack);
     bubble->MoveOnscreen();
-    FillBubble(*bubble);
+    FillBubble(*bubble, NextComment());
+}
+
+// A show opens with the chat's greetings, in their order, each time the game starts and for each new customer; later
+// comments fit the milestone.
+LiveComment GameLiveManager::NextComment() {
+    const GameState& state = Hub().GameState();
+    if (std::exchange(_showCustomer, state.Customer) != state.Customer) _showComments = 0;
+    LiveComment opening = LiveDatabase::GetOpeningComment(_showComments++, true);
+    if (!opening.ID.empty()) return opening;
+    return LiveDatabase::GetRandomComment(state.Customer + ":" + std::to_string(state.GetMilestone()), true);
 }
 
 void GameLiveManager::OfferDonation(const Milestoneset& row) {
