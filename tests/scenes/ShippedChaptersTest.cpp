@@ -52,6 +52,16 @@ protected:
     }
     int LastMilestone() const { return chapter.tasks.back()->GetInfoDatabase().Milestone(); }
 
+    // A chat line comes back only once two thirds of the others have been shown; enough of them keep it away for a
+    // quarter of an hour at the pace of the milestone's waves (those of the last row past the rows).
+    double LinesForAQuarterHour(int milestone) const {
+        const auto found = std::ranges::find(chapter.milestones, milestone, &Milestoneset::ID);
+        const Milestoneset& row = found == chapter.milestones.end() ? *chapter.milestones.back() : **found;
+        const double commentsAQuarterHour =
+            15 * 60 / ((row.TimeAppearEvent().x + row.TimeAppearEvent().y) / 2) * row.MaxComment();
+        return commentsAQuarterHour * 3 / 2;
+    }
+
     const std::string customer = GetParam().substr(0, 2);
     Chapter chapter;
     engine::Object* room = nullptr;
@@ -205,7 +215,8 @@ TEST_P(ShippedChapter, ItsCutScenesMoveWhatExistsAndPlaySoundsThatExist) {
 }
 
 // The talk of her conferences and her chat: enough for each milestone that three conferences there ask nine different
-// questions and that a chat line seldom comes twice, and no praise of a part of her look before it is done.
+// questions and that no chat line comes twice in a quarter of an hour, and no praise of a part of her look before it is
+// done.
 TEST_P(ShippedChapter, ItsTalkIsPlentifulAndTrueAtEachMilestone) {
     const engine::Json interview = engine::Json::Parse(engine::ReadAsset("texts/interview.json"));
     const engine::Json live = engine::Json::Parse(engine::ReadAsset("texts/live.json"));
@@ -252,7 +263,7 @@ TEST_P(ShippedChapter, ItsTalkIsPlentifulAndTrueAtEachMilestone) {
             }
             EXPECT_TRUE(named) << words << " praises nothing of hers";
         }
-        EXPECT_GE(lines, 110);
+        EXPECT_GE(lines, LinesForAQuarterHour(milestone));
     }
 }
 

@@ -74,12 +74,12 @@ TEST_F(LiveStream, BubblesAreReusedAndCarryThePlayersName) {
     EXPECT_LT(engine::FindComponents<game::ChatPopupMenu>().size(), 10U);
 }
 
-// Each bubble as it comes: its viewer and its words.
+// Each bubble as it comes, for twenty minutes of the show: its viewer and its words.
 TEST_F(LiveStream, TheShowOpensWithItsGreetingsAndThenSeldomRepeatsItself) {
     StartAt(3);
     std::vector<std::pair<std::string, std::string>> said;
     std::set<std::string> onScreen;
-    for (int tick = 0; tick < 2400; ++tick) {
+    for (int tick = 0; tick < 4800; ++tick) {
         Step(0.25);
         std::set<std::string> now;
         for (const auto& label : driver->Look().texts) {
@@ -94,7 +94,7 @@ TEST_F(LiveStream, TheShowOpensWithItsGreetingsAndThenSeldomRepeatsItself) {
         }
         onScreen = std::move(now);
     }
-    ASSERT_GT(said.size(), 200U);
+    ASSERT_GT(said.size(), 250U);
 
     std::map<std::string, std::string> fans;
     std::vector<std::string> opening;
@@ -112,7 +112,7 @@ TEST_F(LiveStream, TheShowOpensWithItsGreetingsAndThenSeldomRepeatsItself) {
         if (fans.contains(words)) {
             EXPECT_EQ(viewer, fans[words]) << words;
         }
-        for (size_t before = i > 60 ? i - 60 : 0; before < i; ++before)
+        for (size_t before = i > 200 ? i - 200 : 0; before < i; ++before)
             EXPECT_NE(said[before].second, words) << "again after " << i - before;
     }
     for (const auto& [words, fan] : fans)
