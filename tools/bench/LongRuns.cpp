@@ -16,6 +16,8 @@ constexpr double DrawingMemoryLimit = 350;
 constexpr double BareMemoryLimit = 80;
 constexpr double GrowthLimit = 5;  // percent
 constexpr double Hour = 3600;
+constexpr double WalkedHour = 60;          // a walk cuts each hour after the game to a minute
+constexpr int WalkedPlayDrawsEvery = 300;  // and draws the play-through's frames as seldom as the memory's
 const player::Habits Eager{.takesOffers = true, .doublesRewards = true};
 
 // Waiting for money shows nothing new, so it is cut short.
@@ -30,8 +32,8 @@ void PlayWholeGame(Run& run) {
 
 // The mean of what is resident, sampled each minute: the caches of the renderer hold more in one moment than in
 // another, and a single sample would show that rather than a trend.
-double MeanMegabytes(Run& run, double hours) {
-    const double end = run.Driver().Now() + hours * Hour;
+double MeanMegabytes(Run& run, double seconds) {
+    const double end = run.Driver().Now() + seconds;
     double nextSample = run.Driver().Now();
     double sum = 0;
     int samples = 0;
@@ -49,11 +51,12 @@ double MeanMegabytes(Run& run, double hours) {
     return sum / std::max(samples, 1);
 }
 
-void MeasureMemory(Run& run, std::string_view how, double limit, Table& table) {
+void MeasureMemory(const Settings& settings, Run& run, std::string_view how, double limit, Table& table) {
+    const double hour = settings.walk ? WalkedHour : Hour;
     PlayWholeGame(run);
-    const double first = MeanMegabytes(run, 1);
-    MeanMegabytes(run, 6);
-    const double last = MeanMegabytes(run, 1);
+    const double first = MeanMegabytes(run, hour);
+    MeanMegabytes(run, 6 * hour);
+    const double last = MeanMegabytes(run, hour);
     table.Add(fmt::format("Peak memory {}: the whole game and eight more hours", how), PeakMegabytes(), limit, "MB");
     table.Add(fmt::format("Its growth from the first of those hours to the last, on average ({:.0f} to {:.0f} MB)",
                           first, last),
@@ -63,9 +66,10 @@ void MeasureMemory(Run& run, std::string_view how, double limit, Table& table) {
 }  // namespace
 
 void MeasurePlayThrough(const Settings& settings, Table& table) {
+    const int drawEvery = settings.walk ? WalkedPlayDrawsEvery : settings.drawEvery;
     Run run(settings.saves, Save::NewGame);
     double longest = 0;
-    run.Draw(settings.drawEvery, [&](double milliseconds) {
+    run.Draw(drawEvery, [&](double milliseconds) {
         if (Run::IsLoading()) return;
         if (milliseconds > LongestFrameLimit && !settings.shots.empty())
             run.Driver().Shot(
@@ -73,8 +77,8 @@ void MeasurePlayThrough(const Settings& settings, Table& table) {
         longest = std::max(longest, milliseconds);
     });
     PlayWholeGame(run);
-    table.Add(fmt::format("Longest frame outside loading: the whole game, one frame in {} drawn", settings.drawEvery),
-              longest, LongestFrameLimit, "ms");
+    table.Add(fmt::format("Longest frame outside loading: the whole game, one frame in {} drawn", drawEvery), longest,
+              LongestFrameLimit, "ms");
     table.Add("Peak memory in that play-through", PeakMegabytes(), DrawingMemoryLimit, "MB");
 }
 
@@ -82,12 +86,12 @@ void MeasureMemoryWithDrawing(const Settings& settings, Table& table) {
     constexpr int DrawEvery = 5 * 60;
     Run run(settings.saves, Save::NewGame);
     run.Draw(DrawEvery);
-    MeasureMemory(run, "with a frame drawn every 5 s", DrawingMemoryLimit, table);
+    MeasureMemory(settings, run, "with a frame drawn every 5 s", DrawingMemoryLimit, table);
 }
 
 void MeasureMemoryWithoutDrawing(const Settings& settings, Table& table) {
     Run run(settings.saves, Save::NewGame);
-    MeasureMemory(run, "without drawing", BareMemoryLimit, table);
+    MeasureMemory(settings, run, "without drawing", BareMemoryLimit, table);
 }
 
 }  // namespace bench

@@ -12,6 +12,7 @@ struct Settings {
     std::string view;           // only the drawn views whose name contains this
     int drawEvery = 4;          // of the play-through's frames
     double secondsToReachMain;  // what loading the program and its libraries took
+    bool walk = false;          // each part goes its way once with the least work, and nothing is held to a limit
 };
 
 // Each part runs in a process of its own, so that none finds memory or caches warmed by another.

@@ -48,10 +48,10 @@ std::string WaitForLine(const std::string& file) {
     return "";
 }
 
-double ShareOfCore(const Process& process) {
+double ShareOfCore(const Process& process, std::chrono::seconds span) {
     const double before = ProcessorSeconds(process.Id());
     const Stopwatch watch;
-    std::this_thread::sleep_for(10s);
+    std::this_thread::sleep_for(span);
     return (ProcessorSeconds(process.Id()) - before) / watch.Seconds();
 }
 
@@ -84,7 +84,7 @@ void MeasureBackground(const Settings& settings, Table& table) {
     if (!Process("xdotool search --name Makeover windowunmap --sync").Succeeds())
         return table.AddMissing(What, "xdotool cannot hide the window");
     std::this_thread::sleep_for(1s);
-    table.Add(What, 100 * ShareOfCore(game), BackgroundLimit, "% of a core");
+    table.Add(What, 100 * ShareOfCore(game, settings.walk ? 1s : 10s), BackgroundLimit, "% of a core");
 }
 
 }  // namespace bench

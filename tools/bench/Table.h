@@ -5,9 +5,12 @@
 
 namespace bench {
 
-// Prints the rows of a Markdown table as they are measured.
+// Prints the rows of a Markdown table as they are measured. On a walk it prints only what was reached, and holds
+// nothing to its limit.
 class Table {
 public:
+    explicit Table(bool walk = false) : _walk(walk) {}
+
     static void PrintHead();
 
     void Add(std::string_view what, double measured, double limit, std::string_view unit);
@@ -18,6 +21,7 @@ public:
 private:
     void Print(std::string_view what, std::string_view measured, std::string_view limit, bool holds);
 
+    bool _walk;
     bool _allHold = true;
 };
 
